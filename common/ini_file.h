@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Windows-style INI files, GBK on disk. Every read goes to the file afresh and every
+// write goes through at once, so programs sharing a file see each other's keys.
+//
+// A write holds a lock file across its read-modify-write and replaces the file
+// atomically, so a concurrent reader always sees a whole file and two writers never
+// drop each other's keys.
+
+// The text of the key; the empty text when the file, the section or the key is missing.
+QString ReadIni(const QString& file, const QString& section, const QString& key);
+
+// Sets the key, creating the file and the section as needed. False if it could not.
+bool WriteIni(const QString& file, const QString& section, const QString& key,
+              const QString& value);

@@ -1,0 +1,17 @@
+#include "memo_record.h"
+
+#include "store_passwords.h"
+
+QList<FieldDeclaration> MemoFieldDeclarations()
+{
+    using namespace MemoField;
+    return {
+        {kNumber, FieldType::Text}, {kDate, FieldType::Text}, {kHour, FieldType::Text},
+        {kMinute, FieldType::Text}, {kText, FieldType::Text}, {kEveryDay, FieldType::Flag},
+    };
+}
+
+bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory)
+{
+    return file.Open(runDirectory.file(u"\\Data\\bwjl.edb"), MemoPassword(runDirectory));
+}

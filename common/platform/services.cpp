@@ -1,0 +1,128 @@
+#include "services.h"
+
+#include <QAudioOutput>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <powrprof.h>
+#endif
+
+namespace {
+
+class SystemTime final : public TimeSource {
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+class DetachedProgramStarter final : public ProgramStarter {
+public:
+    void RunProgram(const QString& path) override
+    {
+        QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
+    }
+};
+
+// One player for the short sounds of a program; a new sound replaces one still playing.
+class MediaSoundPlayer final : public SoundPlayer {
+public:
+    void PlaySoundFile(const QString& path) override
+    {
+        if (!player_) {
+            player_ = std::make_unique<QMediaPlayer>();
+            output_ = std::make_unique<QAudioOutput>();
+            player_->setAudioOutput(output_.get());
+        }
+        player_->setSource(QUrl::fromLocalFile(path));
+        player_->play();
+    }
+
+private:
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
+};
+
+class SystemShutdownRequester final : public ShutdownRequester {
+public:
+    void RequestShutdown(ShutdownMode mode) override
+    {
+#ifdef Q_OS_WIN
+        if (mode == ShutdownMode::Hibernate)
+            SetSuspendState(TRUE, TRUE, FALSE);
+        else
+            ExitWindowsEx(EWX_SHUTDOWN | EWX_POWEROFF | EWX_FORCE, 0);
+#else
+        // logind: PowerOff or Hibernate, not interactive (no authentication prompt).
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"),
+            mode == ShutdownMode::Hibernate ? QStringLiteral("Hibernate") : QStringLiteral("PowerOff"));
+        call << false;
+        QDBusConnection::systemBus().asyncCall(call);
+#endif
+    }
+};
+
+class WidgetMessageBoxes final : public MessageBoxes {
+public:
+    bool ShowMessageBox(QWidget* parent, const QString& text, MessageBoxKind kind) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(QString());
+        box.setText(text);
+        switch (kind) {
+        case MessageBoxKind::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageBoxKind::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageBoxKind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageBoxKind::YesNoQuestion:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            return box.exec() == QMessageBox::Yes;
+        }
+        box.exec();
+        return true;
+    }
+};
+
+class DesktopFileOpener final : public FileOpener {
+public:
+    void OpenWithDefaultProgram(const QString& path) override
+    {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+};
+
+} // namespace
+
+struct SystemServices::Implementations {
+    SystemTime time;
+    DetachedProgramStarter programs;
+    MediaSoundPlayer sounds;
+    SystemShutdownRequester shutdown;
+    WidgetMessageBoxes messages;
+    DesktopFileOpener files;
+};
+
+SystemServices::SystemServices()
+    : implementations_(std::make_unique<Implementations>())
+    , services_(std::make_unique<Services>(Services{implementations_->time, implementations_->programs,
+                                                    implementations_->sounds, implementations_->shutdown,
+                                                    implementations_->messages, implementations_->files}))
+{
+}
+
+SystemServices::~SystemServices() = default;

@@ -1,0 +1,97 @@
+#include "window_runtime.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+void Delay(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::max(0, milliseconds), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+int LoadWindow(QDialog& window)
+{
+    window.setWindowModality(Qt::ApplicationModal);
+    return window.exec();
+}
+
+void SetWindowTransparency(QWidget& window, int alpha)
+{
+    const double opacity = std::clamp(alpha, 0, 255) / 255.0;
+    if (std::fabs(window.windowOpacity() - opacity) > 1e-3)
+        window.setWindowOpacity(opacity);
+}
+
+void SetRoundOutline(QWidget& window, bool round)
+{
+    const QRegion wanted = round ? QRegion(window.rect(), QRegion::Ellipse) : QRegion();
+    if (window.mask() == wanted)
+        return;
+    if (round)
+        window.setMask(wanted);
+    else
+        window.clearMask();
+}
+
+void SetAlwaysOnTop(QWidget& window, bool onTop)
+{
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool wasVisible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible)
+        window.show();
+}
+
+WindowDragger::WindowDragger(QWidget& window)
+    : QObject(&window)
+    , window_(&window)
+{
+}
+
+void WindowDragger::watch(QWidget& widget)
+{
+    widget.installEventFilter(this);
+}
+
+bool WindowDragger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (enabled_ && mouse->button() == Qt::LeftButton) {
+            dragging_ = true;
+            grabOffset_ = mouse->globalPosition().toPoint() - window_->frameGeometry().topLeft();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dragging_ && enabled_ && (mouse->buttons() & Qt::LeftButton))
+            window_->move(mouse->globalPosition().toPoint() - grabOffset_);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        dragging_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+// A password-protected file of numbered records with named, typed fields, a current
+// record and deletion marks; kept in SQLite so that several programs can hold one file
+// open at once and see each other's writes at their next read.
+//
+// Record numbers are stable: a record keeps its number for its whole life and a number
+// is never given to another record, so a number held by one program still names the
+// same record (or no record) after another program has purged the file.
+//
+// A file that failed to open answers every read with an invalid value and refuses
+// every write; lastError() says why. Callers that ignore results therefore never crash.
+
+enum class FieldType { Flag, Number, Text, Bytes };
+
+struct FieldDeclaration {
+    QString name;
+    FieldType type;
+};
+
+class RecordFile {
+public:
+    RecordFile();
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Makes a new store with its fields declared and no record. Fails if the file exists.
+    static bool Create(const QString& path, const QString& password,
+                       const QList<FieldDeclaration>& fields, QString* error = nullptr);
+
+    // Opens an existing store (never creates one) and checks the password; the first
+    // record becomes current. Closes whatever this object had open before.
+    bool Open(const QString& path, const QString& password);
+    bool isOpen() const;
+    QString path() const;
+    QString lastError() const;
+
+    int RecordCount() const;
+    bool GoFirst();
+    // One record on; false (and no current record) past the last one.
+    bool Skip();
+    // False, with no current record, when no record has that number any more.
+    bool GoTo(int number);
+    // 0 when there is no current record.
+    int CurrentRecordNumber() const;
+
+    // The value with the type it was written with; an invalid QVariant when the file,
+    // the current record, the field or its value is missing.
+    QVariant ReadField(const QString& name) const;
+    // bool, int, qint64, double, QString or QByteArray, matching the declared type
+    // (a number field takes int or double). Each write is committed on its own.
+    bool WriteField(const QString& name, const QVariant& value);
+
+    // Reads by the type the caller expects; a missing value or another type gives
+    // the empty value of that type (numbers follow ToNumber).
+    bool ReadFlag(const QString& name) const;
+    double ReadNumber(const QString& name) const;
+    QString ReadText(const QString& name) const;
+    QByteArray ReadBytes(const QString& name) const;
+
+    // Searches from the current record on; on true the found record is current,
+    // on false there is no current record.
+    bool FindRecord(const std::function<bool(const RecordFile&)>& condition);
+
+    bool AppendRecord();
+    bool MarkDeleted();
+    bool Undelete();
+    bool IsMarkedDeleted() const;
+    // Removes every marked record for good. The current record stays current if it
+    // survives; otherwise the first remaining record becomes current.
+    bool PurgeDeleted();
+
+    QList<FieldDeclaration> fields() const;
+
+private:
+    struct Store;
+    std::unique_ptr<Store> store_;
+    mutable QString lastError_;
+};

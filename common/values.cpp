@@ -1,0 +1,125 @@
+#include "values.h"
+
+#include <QTimeZone>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QDate kDateTimeEpoch(1899, 12, 30);
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+} // namespace
+
+double ToNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+double ToNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        return std::isfinite(number) ? number : 0.0;
+    }
+    case QMetaType::QString:
+        return ToNumber(value.toString());
+    default:
+        return 0.0;
+    }
+}
+
+int ToWhole(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double whole = std::trunc(value);
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (whole <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+
+QString ToText(int value)
+{
+    return QString::number(value);
+}
+
+QString ToText(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
+}
+
+bool NearlyEqual(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-7;
+}
+
+QString FlagText(bool flag)
+{
+    return flag ? QStringLiteral("真") : QStringLiteral("假");
+}
+
+bool IsTrueText(const QString& text)
+{
+    return text == QStringLiteral("真");
+}
+
+QString ChineseNumeral(int digit)
+{
+    static const std::array<QString, 10> numerals = {
+        QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+        QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"),
+        QStringLiteral("八"), QStringLiteral("九")};
+    if (digit < 0 || digit > 9)
+        return {};
+    return numerals[static_cast<std::size_t>(digit)];
+}
+
+QString WeekdayText(const QDate& date)
+{
+    // Qt counts Monday 1 … Sunday 7; Sunday reads "星期日", never "星期零".
+    const int dayOfWeek = date.dayOfWeek();
+    if (dayOfWeek == 7)
+        return QStringLiteral("星期日");
+    return QStringLiteral("星期") + ChineseNumeral(dayOfWeek);
+}
+
+double ToDateTimeValue(const QDateTime& moment)
+{
+    const qint64 days = kDateTimeEpoch.daysTo(moment.date());
+    const double fraction = moment.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
+    // Before the epoch the fraction still counts forward from the (negative) day number.
+    return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
+}
+
+QDateTime FromDateTimeValue(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    const double days = std::trunc(value);
+    const double fraction = std::fabs(value - days);
+    auto milliseconds = static_cast<qint64>(std::llround(fraction * kMillisecondsPerDay));
+    qint64 wholeDays = static_cast<qint64>(days);
+    if (milliseconds >= static_cast<qint64>(kMillisecondsPerDay)) {
+        milliseconds = 0;
+        wholeDays += days >= 0 ? 1 : -1;
+    }
+    const QDate date = kDateTimeEpoch.addDays(wholeDays);
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Services that record what the code under test asked for and do nothing else.
+class FakeServices {
+public:
+    struct Time final : TimeSource {
+        QDateTime now = QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0));
+        QDateTime Now() const override { return now; }
+    };
+    struct Programs final : ProgramStarter {
+        QStringList started;
+        void RunProgram(const QString& path) override { started << path; }
+    };
+    struct Sounds final : SoundPlayer {
+        QStringList played;
+        void PlaySoundFile(const QString& path) override { played << path; }
+    };
+    struct Shutdown final : ShutdownRequester {
+        QList<ShutdownMode> requests;
+        void RequestShutdown(ShutdownMode mode) override { requests << mode; }
+    };
+    struct Messages final : MessageBoxes {
+        QList<QPair<QString, MessageBoxKind>> shown;
+        bool answer = true;
+        bool ShowMessageBox(QWidget*, const QString& text, MessageBoxKind kind) override
+        {
+            shown.append({text, kind});
+            return answer;
+        }
+    };
+    struct Files final : FileOpener {
+        QStringList opened;
+        void OpenWithDefaultProgram(const QString& path) override { opened << path; }
+    };
+
+    Time time;
+    Programs programs;
+    Sounds sounds;
+    Shutdown shutdown;
+    Messages messages;
+    Files files;
+    Services services{time, programs, sounds, shutdown, messages, files};
+};

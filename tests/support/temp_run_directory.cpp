@@ -1,0 +1,26 @@
+#include "temp_run_directory.h"
+
+#include "settings_record.h"
+#include "shipped_stores.h"
+#include "skins.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TempRunDirectory::TempRunDirectory()
+    : runDirectory_(directory_.path())
+{
+    QDir(directory_.path()).mkpath(QStringLiteral("Data"));
+    const QString passwords = QStringLiteral(ZORVANE_SOURCE_DIR "/data/passwords.ini");
+    EXPECT_TRUE(QFile::copy(passwords, runDirectory_.file(u"\\Data\\passwords.ini")));
+    QString error;
+    EXPECT_TRUE(MakeShippedStores(runDirectory_, DefaultSkinPng(), &error))
+        << error.toStdString();
+}
+
+bool TempRunDirectory::openSettings(RecordFile& file) const
+{
+    return OpenSettingsDatabase(file, runDirectory_);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "record_file.h"
+#include "run_directory.h"
+
+#include <QTemporaryDir>
+
+// A fresh run directory for one test: the password settings and both record files
+// as the build ships them (made by the build's own tool), nothing else.
+class TempRunDirectory {
+public:
+    TempRunDirectory();
+
+    const RunDirectory& runDirectory() const { return runDirectory_; }
+    QString file(QStringView relative) const { return runDirectory_.file(relative); }
+
+    // Opens the settings file of this directory (a second handle, like another program).
+    bool openSettings(RecordFile& file) const;
+
+private:
+    QTemporaryDir directory_;
+    RunDirectory runDirectory_;
+};

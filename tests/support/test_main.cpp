@@ -1,0 +1,21 @@
+// The main of every test program: a QApplication for the widgets under test, then
+// GoogleTest. End-to-end tests find their Xvfb display through ZORVANE_XVFB_DIR.
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    const QByteArray xvfbDir = qgetenv("ZORVANE_XVFB_DIR");
+    if (!xvfbDir.isEmpty()) {
+        QFile display(QString::fromLocal8Bit(xvfbDir) + QStringLiteral("/display"));
+        if (display.open(QIODevice::ReadOnly)) {
+            qputenv("DISPLAY", display.readAll().trimmed());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+    }
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
