@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Services that record what the code under test asked for and do nothing else.
 class FakeServices {
 public:
@@ -17,7 +19,14 @@ public:
     };
     struct Programs final : ProgramStarter {
         QStringList started;
-        void RunProgram(const QString& path) override { started << path; }
+        // Called as each program starts, to look at the world at that moment.
+        std::function<void(const QString&)> onStart;
+        void RunProgram(const QString& path) override
+        {
+            started << path;
+            if (onStart)
+                onStart(path);
+        }
     };
     struct Sounds final : SoundPlayer {
         QStringList played;

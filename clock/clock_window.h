@@ -1,0 +1,107 @@
+#pragma once
+
+#include "clock_menu.h"
+#include "clock_ticker.h"
+#include "face_geometry.h"
+#include "platform/services.h"
+#include "record_file.h"
+#include "run_directory.h"
+#include "timed_triggers.h"
+
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+class ClockFace;
+class QLabel;
+class WindowDragger;
+
+// The clock's startup window: a borderless square whose face is the skin picture with
+// the hands drawn over it every second. It owns the settings file for the program's life.
+class ClockWindow : public QWidget {
+    Q_OBJECT
+public:
+    ClockWindow(const RunDirectory& runDirectory, Services& services);
+    ~ClockWindow() override;
+
+    // The start sequence: open the settings, load them, place the window, then apply
+    // the options. With the digital clock on this returns only when that window closes.
+    void OnClockWindowCreated();
+    // Size, place, skin, tick marks and hand insets from the settings record.
+    void LoadClockSettings();
+    // "退出 (&X)": clears the run flags and ends the program.
+    void OnExitMenu();
+
+    // Option apply routines.
+    void ApplyKeepOnTopOption();
+    void ApplyHideOption();
+    void ApplyEmbedOption();
+    void ApplyMemoOption();
+    void ApplyDigitalClockOption();
+
+    // Tray events: kind 1 brings the clock back (left click), kind 3 shows the menu.
+    void OnTrayEvent(int kind);
+    // Face mouse events.
+    void OnFaceRightClick();
+    void ShowTodayTip();
+    QString TodayTipText() const;
+    void OnFaceDoubleClick();
+
+    // The one-second tick: redraw, follow the record, fire the timed actions.
+    void OnClockTick(const QDateTime& second);
+    // A second the tick was held up through: only its timed actions.
+    void OnMissedSecond(const QDateTime& second);
+    const QTime& tickTime() const { return tickTime_; }
+    ClockTicker& ticker() { return *ticker_; }
+
+    ClockMenu& menu() { return *menu_; }
+    RecordFile& settings() { return settings_; }
+    const RunDirectory& runDirectory() const { return runDirectory_; }
+    const HandInsets& handInsets() const { return handInsets_; }
+    ClockFace& face() { return *face_; }
+    QLabel& mouseArea() { return *mouseArea_; }
+    bool isDraggable() const;
+    bool hasTrayIcon() const { return tray_ != nullptr; }
+
+    // The help file the help command opens.
+    static inline const QString kHelpFile = QStringLiteral("\\使用说明.html");
+
+signals:
+    // The tray icon is up (the start sequence's fifth step).
+    void trayIconSet();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnClockWindowMoved();
+    void OnClockWindowClosing();
+    void OnMenuChosen(ClockMenuItem item);
+    void RunMenuCommand(ClockMenuItem item);
+    void SetTrayIcon();
+    void RunTriggers();
+    bool SettingsChanged();
+    // The modal windows of the menu: month calendar, timed shutdown, about.
+    void OpenSmallWindow(ClockMenuItem item);
+    // Hides the analog clock and holds the digital clock open until its option is off.
+    void ShowDigitalClock();
+    // The digital clock window while it is open, else null.
+    QWidget* digitalWindow() const;
+
+    RunDirectory runDirectory_;
+    Services& services_;
+    RecordFile settings_;
+    ClockMenu* menu_;
+    ClockFace* face_;
+    QLabel* mouseArea_;
+    WindowDragger* dragger_;
+    QSystemTrayIcon* tray_ = nullptr;
+    HandInsets handInsets_ = StepTenInsets();
+    ClockTicker* ticker_;
+    TimedTriggers triggers_;
+    QTime tickTime_;
+    // The size the last reload asked the window for.
+    int requestedSize_ = 0;
+    bool closingHandled_ = false;
+};

@@ -1,0 +1,49 @@
+#include "installed_program.h"
+
+#include "temp_run_directory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+InstalledProgram::InstalledProgram(const TempRunDirectory& runDirectory, const QString& programName)
+    : path_(runDirectory.runDirectory().path() + QDir::separator() + programName)
+{
+    QFile::copy(QStringLiteral(ZORVANE_RUN_DIR) + QDir::separator() + programName, path_);
+    QFile(path_).setPermissions(QFile::permissions(path_) | QFileDevice::ExeOwner);
+    process_.setProgram(path_);
+    process_.setWorkingDirectory(runDirectory.runDirectory().path());
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+InstalledProgram::~InstalledProgram()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool InstalledProgram::CopyShippedFile(const TempRunDirectory& runDirectory, const QString& relative)
+{
+    const QString target = runDirectory.runDirectory().path() + QDir::separator() + relative;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return QFile::copy(QStringLiteral(ZORVANE_RUN_DIR) + QDir::separator() + relative, target);
+}
+
+bool InstalledProgram::start()
+{
+    process_.start();
+    return process_.waitForStarted(10000);
+}
+
+QString RunCommand(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}

@@ -1,0 +1,49 @@
+#include "x11_tools.h"
+
+#include "installed_program.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+QString FindWindow(qint64 pid, const QString& title)
+{
+    const QString ids = RunCommand(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(pid)});
+    for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString name = RunCommand(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
+        if (name.chopped(name.endsWith(u'\n') ? 1 : 0) == title)
+            return id.trimmed();
+    }
+    return {};
+}
+
+QRect WindowGeometry(const QString& windowId)
+{
+    const QString shell = RunCommand(QStringLiteral("xdotool"),
+                                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+    auto value = [&](const char* key) {
+        const QRegularExpression pattern(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
+                                         QRegularExpression::MultilineOption);
+        return pattern.match(shell).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+void MoveWindow(const QString& windowId, int x, int y)
+{
+    RunCommand(QStringLiteral("xdotool"),
+               {QStringLiteral("windowmove"), windowId, QString::number(x), QString::number(y)});
+}
+
+void ClickAt(int x, int y, int button)
+{
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                           QStringLiteral("click"), QString::number(button)});
+}
+
+void PressKeys(const QStringList& keys)
+{
+    RunCommand(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                      QStringLiteral("60")} + keys);
+}

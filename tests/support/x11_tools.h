@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// Looking at and driving other programs' windows on the test's X display (xdotool).
+
+// The id of a mapped window of that process with exactly that title, or "".
+QString FindWindow(qint64 pid, const QString& title);
+// Its place and size on the screen; an empty rectangle if it has gone.
+QRect WindowGeometry(const QString& windowId);
+void MoveWindow(const QString& windowId, int x, int y);
+void ClickAt(int x, int y, int button);
+// xdotool key names, e.g. "Down", "Return", "x".
+void PressKeys(const QStringList& keys);
