@@ -1,0 +1,31 @@
+// make_lunar_table <lunar-months.tsv> <lunar_table.cpp>
+// Writes the compact lunar table that common/ compiles in, from the month list.
+#include "lunar_table_source.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: make_lunar_table <lunar-months.tsv> <lunar_table.cpp>\n", stderr);
+        return 2;
+    }
+    QString error;
+    const std::optional<QByteArray> source =
+        MakeLunarTableSourceFromFile(QString::fromLocal8Bit(argv[1]), &error);
+    if (!source) {
+        std::fprintf(stderr, "make_lunar_table: %s\n", qPrintable(error));
+        return 1;
+    }
+    QSaveFile output(QString::fromLocal8Bit(argv[2]));
+    if (!output.open(QIODevice::WriteOnly) || output.write(*source) != source->size()
+        || !output.commit()) {
+        std::fprintf(stderr, "make_lunar_table: cannot write %s: %s\n", argv[2],
+                     qPrintable(output.errorString()));
+        return 1;
+    }
+    return 0;
+}
