@@ -10,6 +10,29 @@ namespace {
 
 const QDate kDateTimeEpoch(1899, 12, 30);
 constexpr double kMillisecondsPerDay = 86400000.0;
+// About 2.7 million years either way: far past any date a program shows.
+constexpr double kFarthestDay = 1e9;
+
+// The 'g' form writes very large and very small numbers as "1.5e+20" or "1e-05"; texts
+// of numbers are plain digits, so the point is moved by the exponent instead.
+QString WithoutExponent(const QString& number)
+{
+    const qsizetype e = number.indexOf(u'e');
+    if (e < 0)
+        return number;
+    const bool negative = number.startsWith(u'-');
+    QString digits = number.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.remove(u'.');
+    const qsizetype beforePoint = 1 + number.mid(e + 1).toInt();
+    QString plain;
+    if (beforePoint <= 0)
+        plain = QStringLiteral("0.") + QString(-beforePoint, u'0') + digits;
+    else if (beforePoint >= digits.size())
+        plain = digits + QString(beforePoint - digits.size(), u'0');
+    else
+        plain = digits.first(beforePoint) + u'.' + digits.sliced(beforePoint);
+    return negative ? u'-' + plain : plain;
+}
 
 } // namespace
 
@@ -25,9 +48,13 @@ double ToNumber(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::Short:
+    case QMetaType::UShort:
     case QMetaType::Int:
-    case QMetaType::LongLong:
     case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -62,7 +89,8 @@ QString ToText(double value)
 {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
         return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'g', 15);
+    // Fifteen significant digits, all a double holds, so 0.1 + 0.2 reads "0.3".
+    return WithoutExponent(QString::number(value, 'g', 15));
 }
 
 bool NearlyEqual(double a, double b)
@@ -93,7 +121,9 @@ QString ChineseNumeral(int digit)
 
 QString WeekdayText(const QDate& date)
 {
-    // Qt counts Monday 1 … Sunday 7; Sunday reads "星期日", never "星期零".
+    // Qt counts Monday 1 … Sunday 7, and 0 for no date; Sunday reads "星期日", never "星期零".
+    if (!date.isValid())
+        return {};
     const int dayOfWeek = date.dayOfWeek();
     if (dayOfWeek == 7)
         return QStringLiteral("星期日");
@@ -110,7 +140,9 @@ double ToDateTimeValue(const QDateTime& moment)
 
 QDateTime FromDateTimeValue(double value)
 {
-    if (!std::isfinite(value))
+    // A value no date can have (a corrupt field) reads as the epoch; beyond this the whole
+    // days would not even fit the integer they are counted in.
+    if (!std::isfinite(value) || std::fabs(value) > kFarthestDay)
         value = 0.0;
     const double days = std::trunc(value);
     const double fraction = std::fabs(value - days);

@@ -1,0 +1,234 @@
+#include "ini_file.h"
+
+#include "gbk.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
+
+#include <chrono>
+#include <optional>
+
+// The lines are kept as the bytes they were on disk, so a write leaves every line it does
+// not own exactly as it found it; only their line ends become CRLF. Names and values are
+// compared and cut as decoded text: in GBK the ASCII bytes '[' and ']' can also be the
+// second half of a Chinese character.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A write takes milliseconds; a lock older than this belongs to a hung writer. (A lock
+// left behind by a writer that died is recognised at once by its process id.)
+constexpr auto kStaleLockTime = 10s;
+// How long a write waits for another program's write before it gives up.
+constexpr auto kLockWait = 5s;
+// QLockFile's own waiting starts at 100 ms and doubles; two programs writing at once
+// would keep each other waiting that long for a write of a few milliseconds.
+constexpr auto kLockRetry = 2ms;
+
+struct IniText {
+    QList<QByteArray> raw; // each line's bytes on disk, without its line end
+    QStringList text;      // the same lines decoded
+};
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Only the blanks Windows itself trims: a full-width space inside a Chinese text stays.
+QString TrimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+IniText SplitLines(const QByteArray& bytes)
+{
+    IniText ini;
+    if (bytes.isEmpty())
+        return ini;
+    ini.raw = bytes.split('\n');
+    if (ini.raw.last().isEmpty()) // the line end of the last line
+        ini.raw.removeLast();
+    for (QByteArray& line : ini.raw) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        ini.text << FromGbk(line);
+    }
+    return ini;
+}
+
+// "[name]" gives the name; a header without its ']' runs to the end of the line.
+std::optional<QString> SectionName(const QString& line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    return TrimBlanks(QStringView(trimmed).sliced(1, (close < 0 ? trimmed.size() : close) - 1));
+}
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> ParseKeyLine(const QString& line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (trimmed.startsWith(u';'))
+        return std::nullopt;
+    const qsizetype equals = trimmed.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return KeyLine{TrimBlanks(QStringView(trimmed).first(equals)),
+                   TrimBlanks(QStringView(trimmed).sliced(equals + 1))};
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a key stands. As in Windows, the first section of the name is the one that
+// counts, and the first line of the key within it.
+struct KeyPlace {
+    qsizetype header = -1;      // the section's header line, -1 without the section
+    qsizetype lastContent = -1; // its last line that is not blank (the header at least)
+    qsizetype keyLine = -1;     // the key's line, -1 without the key
+    QString value;
+};
+
+KeyPlace FindKey(const IniText& ini, const QString& section, const QString& key)
+{
+    KeyPlace place;
+    for (qsizetype i = 0; i < ini.text.size(); ++i) {
+        const QString& line = ini.text[i];
+        if (const auto name = SectionName(line)) {
+            if (place.header >= 0)
+                break; // past the end of our section
+            if (SameName(*name, section))
+                place.header = place.lastContent = i;
+            continue;
+        }
+        if (place.header < 0)
+            continue;
+        if (!TrimBlanks(line).isEmpty())
+            place.lastContent = i;
+        if (place.keyLine >= 0)
+            continue;
+        if (const auto entry = ParseKeyLine(line); entry && SameName(entry->key, key)) {
+            place.keyLine = i;
+            place.value = entry->value;
+        }
+    }
+    return place;
+}
+
+// The bytes of the file, none for a missing file; nothing for a file that is there but
+// cannot be read, which a writer must not replace.
+std::optional<QByteArray> ReadBytes(const QString& file)
+{
+    // Opened before anything asks about the file: a QFile that has been asked whether it
+    // exists keeps the size it saw then, and after another program's replace readAll()
+    // would stop at that old size, in the middle of the new file.
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QFile::exists(file) ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    return in.readAll();
+}
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// A section or key that a read would not find again under its own name: it would make
+// a line that reads as something else.
+bool ReadsBackAsItself(const QString& section, const QString& key)
+{
+    const QString trimmedKey = TrimBlanks(key);
+    return !TrimBlanks(section).isEmpty() && !HasLineBreak(section) && !section.contains(u']')
+        && !trimmedKey.isEmpty() && !HasLineBreak(key) && !key.contains(u'=')
+        && !trimmedKey.startsWith(u';') && !trimmedKey.startsWith(u'[');
+}
+
+// An INI value is one line: a line break in it would start a new line of the file, so
+// it is stored as a blank.
+QString OneLine(QString value)
+{
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+
+bool LockForWriting(QLockFile& lock)
+{
+    lock.setStaleLockTime(kStaleLockTime);
+    const QDeadlineTimer deadline(kLockWait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(kLockRetry.count()));
+    }
+    return true;
+}
+
+bool ReplaceFile(const QString& file, const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
+} // namespace
+
+QString ReadIni(const QString& file, const QString& section, const QString& key)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(file);
+    if (!bytes)
+        return {};
+    return FindKey(SplitLines(*bytes), section, key).value;
+}
+
+bool WriteIni(const QString& file, const QString& section, const QString& key,
+              const QString& value)
+{
+    if (!ReadsBackAsItself(section, key))
+        return false;
+
+    // Held from the read to the rename, so another program's key written meanwhile is
+    // in the text this write starts from.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    if (!LockForWriting(lock))
+        return false;
+
+    const std::optional<QByteArray> bytes = ReadBytes(file);
+    if (!bytes)
+        return false;
+    IniText ini = SplitLines(*bytes);
+    const KeyPlace place = FindKey(ini, section, key);
+    const QByteArray keyLine = ToGbk(key + u'=' + OneLine(value));
+
+    if (place.keyLine >= 0) {
+        ini.raw[place.keyLine] = keyLine;
+    } else if (place.header >= 0) {
+        ini.raw.insert(place.lastContent + 1, keyLine);
+    } else {
+        if (!ini.raw.isEmpty() && !ini.raw.last().trimmed().isEmpty())
+            ini.raw << QByteArray();
+        ini.raw << ToGbk(u'[' + section + u']') << keyLine;
+    }
+    return ReplaceFile(file, ini.raw);
+}

@@ -1,0 +1,381 @@
+#include "gbk.h"
+#include "ini_file.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kZone = QStringLiteral("(GMT+08:00).北京，重庆，香港特别行政区，乌鲁木齐");
+
+QByteArray RawBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("GMT.ini")) const
+    {
+        return directory_.filePath(name);
+    }
+
+    QStringList filesInDirectory() const
+    {
+        return QDir(directory_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+private:
+    QTemporaryDir directory_;
+};
+
+TEST_F(IniFileTest, ValuesRoundTripUnchanged)
+{
+    // Written together into one section, so keys that share the file must not disturb
+    // each other; then each key is overwritten with another key's value.
+    const QStringList values = {
+        kZone,
+        QStringLiteral("真"),
+        QStringLiteral("假"),
+        QString(),
+        QStringLiteral("a,b,,c"),
+        QStringLiteral("inner  two   blanks"),
+        QStringLiteral("　全角空格在两端　"), // only ASCII blanks are trimmed
+        QStringLiteral("=starts with equals, has = inside"),
+        QStringLiteral(";looks like a comment"),
+        QStringLiteral("[looks like a section]"),
+        QStringLiteral("乚乕"), // GBK second bytes 0x5D ']' and 0x5B '['
+        QStringLiteral("1"),
+        QStringLiteral("C:\\Program Files\\钟表\\music\\铃声 1.mp3"),
+    };
+    const QString file = path();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("k%1").arg(i),
+                                 values[(i + round) % values.size()]));
+        for (int i = 0; i < values.size(); ++i) {
+            const QString& expected = values[(i + round) % values.size()];
+            SCOPED_TRACE(expected.toStdString());
+            EXPECT_EQ(ReadIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("k%1").arg(i)),
+                      expected);
+        }
+    }
+}
+
+TEST_F(IniFileTest, FileOnDiskIsGbkWithCrlfLines)
+{
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben"), kZone));
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xialinshi"),
+                         QStringLiteral("真")));
+    EXPECT_EQ(RawBytes(path()), "[xuanzeshiqu]\r\nshiquwenben=" + ToGbk(kZone) + "\r\nxialinshi="
+                                    + ToGbk(QStringLiteral("真")) + "\r\n");
+}
+
+TEST_F(IniFileTest, ReadsAHandWrittenFile)
+{
+    const QByteArray text = "; written by hand\r\n"
+                            "orphan=before any section\r\n"
+                            "[other]\r\n"
+                            "dakai=other section\r\n"
+                            "\r\n"
+                            "  [ XuanZeShiQu ]  \r\n"
+                            ";shiquwenben=commented out\r\n"
+                            "  ShiQuWenBen   =   " + ToGbk(kZone) + "  \r\n"
+                            "xialinshi=" + ToGbk(QStringLiteral("真")) + "\n"
+                            "\tmorenshiqu\t=\tGMT, with comma\n"
+                            "no equals sign here\r\n"
+                            "xlsmr=\r\n"
+                            "guanbikuangkou=first\r\n"
+                            "guanbikuangkou=second\r\n"
+                            "[" + ToGbk(QStringLiteral("乚乕")) + "]\r\n"
+                            "key=inside an odd name\r\n"
+                            "[xuanzeshiqu]\r\n"
+                            "later=a second section of the name does not count\r\n"
+                            "[last]\r\n"
+                            "unterminated=last line";
+    WriteRaw(path(), text);
+
+    const struct {
+        const char* section;
+        const char* key;
+        QString expected;
+    } cases[] = {
+        {"xuanzeshiqu", "shiquwenben", kZone},
+        {"XUANZESHIQU", "SHIQUWENBEN", kZone},
+        {"xuanzeshiqu", "xialinshi", QStringLiteral("真")},
+        {"xuanzeshiqu", "morenshiqu", QStringLiteral("GMT, with comma")},
+        {"xuanzeshiqu", "xlsmr", QString()},
+        {"xuanzeshiqu", "guanbikuangkou", QStringLiteral("first")},
+        {"xuanzeshiqu", "dakai", QString()},
+        {"xuanzeshiqu", ";shiquwenben", QString()},
+        {"xuanzeshiqu", "no equals sign here", QString()},
+        {"xuanzeshiqu", "later", QString()},
+        {"other", "dakai", QStringLiteral("other section")},
+        {"", "orphan", QString()},
+        {"乚乕", "key", QStringLiteral("inside an odd name")},
+        {"last", "unterminated", QStringLiteral("last line")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        EXPECT_EQ(ReadIni(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyReadsEmpty)
+{
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben")), QString());
+    EXPECT_FALSE(QFile::exists(path())) << "reading must not create the file";
+
+    WriteRaw(path(), "[beiwanglu]\r\ndakai=1\r\n");
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("dakai")), QString());
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("xqmr")), QString());
+
+    WriteRaw(path(), QByteArray());
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")), QString());
+}
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFileButNoFolder)
+{
+    ASSERT_TRUE(WriteIni(path(QStringLiteral("Tavik.ini")), QStringLiteral("beiwanglu"),
+                         QStringLiteral("dakai"), QStringLiteral("真")));
+    EXPECT_EQ(ReadIni(path(QStringLiteral("Tavik.ini")), QStringLiteral("beiwanglu"),
+                      QStringLiteral("dakai")),
+              QStringLiteral("真"));
+    EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Tavik.ini")})
+        << "neither the lock file nor a temporary file may stay behind";
+
+    const QString inMissingFolder = path(QStringLiteral("missing/Tavik.ini"));
+    EXPECT_FALSE(WriteIni(inMissingFolder, QStringLiteral("beiwanglu"), QStringLiteral("dakai"),
+                          QStringLiteral("真")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+}
+
+TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
+{
+    WriteRaw(path(), "; the zones\r\n"
+                     "[xuanzeshiqu]\r\n"
+                     "; local zone\r\n"
+                     "shiquwenben = old value\r\n"
+                     "xialinshi=" + ToGbk(QStringLiteral("假")) + "\r\n"
+                     "\r\n"
+                     "[other]\n"
+                     "kept=  as it was  \n");
+
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("XuanZeShiQu"), QStringLiteral("ShiQuWenBen"), kZone));
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"),
+                         QStringLiteral("(GMT)格林威治标准时间")));
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"),
+                         QStringLiteral("真")));
+
+    // The replaced key keeps its place (under the name the caller gave), the new key ends
+    // its section before the blank line, the new section comes last; the rest is untouched
+    // but for its line ends.
+    EXPECT_EQ(RawBytes(path()), "; the zones\r\n"
+                                "[xuanzeshiqu]\r\n"
+                                "; local zone\r\n"
+                                "ShiQuWenBen=" + ToGbk(kZone) + "\r\n"
+                                "xialinshi=" + ToGbk(QStringLiteral("假")) + "\r\n"
+                                "morenshiqu=" + ToGbk(QStringLiteral("(GMT)格林威治标准时间")) + "\r\n"
+                                "\r\n"
+                                "[other]\r\n"
+                                "kept=  as it was  \r\n"
+                                "\r\n"
+                                "[beiwanglu]\r\n"
+                                "dakai=" + ToGbk(QStringLiteral("真")) + "\r\n");
+}
+
+TEST_F(IniFileTest, LineBreaksInAValueBecomeBlanks)
+{
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("s"), QStringLiteral("k"),
+                         QStringLiteral("first\r\nsecond\nthird")));
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("s"), QStringLiteral("after"), QStringLiteral("x")));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("k")),
+              QStringLiteral("first  second third"));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("after")), QStringLiteral("x"));
+}
+
+TEST_F(IniFileTest, NamesThatCannotReadBackAreRefused)
+{
+    const QString s = QStringLiteral("s");
+    EXPECT_FALSE(WriteIni(path(), s, QString(), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("  "), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("a=b"), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral(";k"), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral(" [k]"), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("k\nj"), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), QString(), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(WriteIni(path(), QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(IniFileTest, AnotherProgramsWriteIsSeenAtTheNextRead)
+{
+    // The other program names the same file by a path of its own.
+    const QString mine = path();
+    const QString theirs = path(QStringLiteral("./GMT.ini"));
+    ASSERT_NE(mine, theirs);
+
+    ASSERT_TRUE(WriteIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"), QStringLiteral("假")));
+    EXPECT_EQ(ReadIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QStringLiteral("假"));
+    ASSERT_TRUE(WriteIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"), QStringLiteral("真")));
+    EXPECT_EQ(ReadIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QStringLiteral("真"));
+}
+
+TEST_F(IniFileTest, LockLeftByACrashedWriterDoesNotBlock)
+{
+    // A lock file of a writer that died: its process is gone and the file is old.
+    QProcess finished;
+    finished.start(QStringLiteral("true"));
+    ASSERT_TRUE(finished.waitForFinished());
+    const QString lockPath = path() + QStringLiteral(".lock");
+    WriteRaw(lockPath, QByteArray::number(finished.processId()) + "\nclock\n\n");
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"), QStringLiteral("假")));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")), QStringLiteral("假"));
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// Two programs writing one INI file at the same time. Each child process is this test
+// program again, started with the environment below, running only the writer test.
+const char kRaceFileVariable[] = "ZORVANE_INI_RACE_FILE";
+const char kRacePrefixVariable[] = "ZORVANE_INI_RACE_PREFIX";
+constexpr int kRaceWrites = 300;
+constexpr int kRaceKeys = 10;
+const QString kRaceSection = QStringLiteral("race");
+
+QString RaceValue(const QString& key, int write)
+{
+    return QStringLiteral("%1，第%2次, 北京 重庆").arg(key).arg(write);
+}
+
+// The write number a value was made by; -1 for the empty text, -2 for anything else.
+int RaceWriteOf(const QString& key, const QString& value)
+{
+    if (value.isEmpty())
+        return -1;
+    static const QRegularExpression number(QStringLiteral("第(\\d+)次"));
+    const QRegularExpressionMatch match = number.match(value);
+    if (!match.hasMatch())
+        return -2;
+    const int write = match.captured(1).toInt();
+    return value == RaceValue(key, write) ? write : -2;
+}
+
+TEST(IniFileRaceWriter, WritesItsKeysWhenStartedByTheRaceTest)
+{
+    const QString file = qEnvironmentVariable(kRaceFileVariable);
+    const QString prefix = qEnvironmentVariable(kRacePrefixVariable);
+    if (file.isEmpty() || prefix.isEmpty())
+        GTEST_SKIP() << "runs only as a child process of IniFileTest.TwoProgramsWritingAtOnceLoseNothing";
+    int failed = 0;
+    for (int write = 0; write < kRaceWrites; ++write) {
+        const QString key = prefix + QString::number(write % kRaceKeys);
+        if (!WriteIni(file, kRaceSection, key, RaceValue(key, write)))
+            ++failed;
+    }
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
+{
+    const QString file = path();
+    // Lines before and after the contested section show a torn or half-written file.
+    WriteRaw(file, "[head]\r\nstart=1\r\n\r\n[race]\r\n\r\n[tail]\r\nend=1\r\n");
+
+    QStringList keys;
+    const QStringList prefixes = {QStringLiteral("a"), QStringLiteral("b")};
+    for (const QString& prefix : prefixes)
+        for (int k = 0; k < kRaceKeys; ++k)
+            keys << prefix + QString::number(k);
+
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString& prefix : prefixes) {
+        auto writer = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kRaceFileVariable), file);
+        environment.insert(QString::fromLatin1(kRacePrefixVariable), prefix);
+        writer->setProcessEnvironment(environment);
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer->start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=IniFileRaceWriter.*")});
+        ASSERT_TRUE(writer->waitForStarted());
+        writers.push_back(std::move(writer));
+    }
+
+    // Read while they write. A write only ever moves a key to a later value: a key that
+    // goes back or vanishes is an update lost to the other writer.
+    QHash<QString, int> lastSeen;
+    int reads = 0;
+    QString fault;
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    const auto running = [&] {
+        bool any = false;
+        for (const auto& writer : writers) {
+            if (writer->state() != QProcess::NotRunning)
+                writer->waitForFinished(1);
+            any = any || writer->state() != QProcess::NotRunning;
+        }
+        return any;
+    };
+    while (fault.isEmpty() && running() && !deadline.hasExpired()) {
+        const QByteArray whole = RawBytes(file);
+        ++reads;
+        if (!whole.startsWith("[head]\r\nstart=1\r\n") || !whole.endsWith("[tail]\r\nend=1\r\n")) {
+            fault = QStringLiteral("read %1 saw a partial file:\n").arg(reads) + FromGbk(whole);
+            break;
+        }
+        for (const QString& key : keys) {
+            const int write = RaceWriteOf(key, ReadIni(file, kRaceSection, key));
+            if (write == -2 || write < lastSeen.value(key, -1)) {
+                fault = QStringLiteral("read %1: %2 went from write %3 to %4")
+                            .arg(reads).arg(key).arg(lastSeen.value(key, -1)).arg(write);
+                break;
+            }
+            lastSeen[key] = write;
+        }
+    }
+    for (const auto& writer : writers) {
+        writer->waitForFinished(60000);
+        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer->exitCode(), 0) << "a writer's WriteIni failed";
+    }
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_GT(reads, 1) << "the reads should overlap the writes";
+
+    for (const QString& key : keys) {
+        const int lastWrite = kRaceWrites - kRaceKeys + key.mid(1).toInt();
+        EXPECT_EQ(ReadIni(file, kRaceSection, key), RaceValue(key, lastWrite)) << key.toStdString();
+    }
+    EXPECT_EQ(ReadIni(file, QStringLiteral("head"), QStringLiteral("start")), QStringLiteral("1"));
+    EXPECT_EQ(ReadIni(file, QStringLiteral("tail"), QStringLiteral("end")), QStringLiteral("1"));
+    EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("GMT.ini")});
+}
+
+} // namespace
