@@ -69,16 +69,21 @@ MediaPlayerWidget::MediaPlayerWidget(QWidget* parent)
 
 void MediaPlayerWidget::buildControls()
 {
-    // A dark face like the desktop's media players, so that the player reads as one control.
+    // A dark screen over a light control bar, as the desktop's media players look, so
+    // that the player reads as one control and its buttons stand out.
     setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(0x20, 0x24, 0x2c));
-    face.setColor(QPalette::WindowText, QColor(0xd8, 0xe0, 0xe8));
-    setPalette(face);
+    QPalette bar = palette();
+    bar.setColor(QPalette::Window, QColor(0xe4, 0xe9, 0xf0));
+    setPalette(bar);
 
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
+    titleLabel_->setAutoFillBackground(true);
+    QPalette screen = titleLabel_->palette();
+    screen.setColor(QPalette::Window, QColor(0x20, 0x24, 0x2c));
+    screen.setColor(QPalette::WindowText, QColor(0xd8, 0xe0, 0xe8));
+    titleLabel_->setPalette(screen);
     titleLabel_->setWordWrap(true);
     titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
