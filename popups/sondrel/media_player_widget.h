@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMediaPlayer>
+#include <QString>
+#include <QWidget>
+
+class QAudioOutput;
+class QLabel;
+class QSlider;
+class QToolButton;
+
+namespace sondrel {
+
+// A small audio player with its own controls (play/pause, stop, position, volume) and a
+// status area. Setting the media location opens the file and plays it once; the status
+// text tells the player's state in words ("正在播放", "已暂停", "已停止" …).
+class MediaPlayerWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString mediaLocation READ mediaLocation WRITE setMediaLocation)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(int volume READ volume WRITE setVolume)
+
+public:
+    explicit MediaPlayerWidget(QWidget* parent = nullptr);
+
+    QString mediaLocation() const { return location_; }
+    // A file path or an address; the empty text leaves the player without media.
+    void setMediaLocation(const QString& location);
+
+    QString statusText() const { return status_; }
+
+    // 0 … 100.
+    int volume() const;
+    void setVolume(int volume);
+
+public slots:
+    void play();
+    void pause();
+    void stop();
+
+signals:
+    void statusTextChanged(const QString& statusText);
+
+private:
+    void buildControls();
+    void connectPlayer();
+    void togglePlayPause();
+    void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
+    void onErrorOccurred(QMediaPlayer::Error error);
+    void showPosition();
+    void updateStatus();
+
+    QMediaPlayer* player_;
+    QAudioOutput* output_;
+    QLabel* titleLabel_ = nullptr;
+    QSlider* positionSlider_ = nullptr;
+    QToolButton* playPauseButton_ = nullptr;
+    QToolButton* stopButton_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLabel* timeLabel_ = nullptr;
+
+    QString location_;
+    QString failure_;
+    bool hasPlayed_ = false;
+    QString status_;
+};
+
+} // namespace sondrel

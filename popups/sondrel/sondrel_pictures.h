@@ -1,0 +1,18 @@
+#pragma once
+
+#include "picture_button.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace sondrel {
+
+// The ringer's own pictures, drawn in code so that the program needs no picture files.
+
+// The 14 × 14 close cross for each state of the close button.
+QPixmap DrawCloseButtonPicture(PictureButtonState state);
+
+// The program icon, a bell, at the sizes the desktop asks for.
+QIcon DrawRingerIcon();
+
+} // namespace sondrel

@@ -1,0 +1,234 @@
+// The alarm ringer's window with real playback (offscreen): it plays the ringtone of the
+// settings record and ends only on "已停止", the close button or Esc.
+#include "alarm_player_window.h"
+#include "media_player_widget.h"
+#include "picture_button.h"
+#include "player_status.h"
+#include "settings_record.h"
+#include "temp_run_directory.h"
+#include "tone_wav.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace sondrel;
+
+namespace {
+
+constexpr int kPlaybackTimeout = 5000;
+
+class SondrelWindow : public ::testing::Test {
+protected:
+    void storeRingtone(const QVariant& value)
+    {
+        RecordFile settings;
+        ASSERT_TRUE(run.openSettings(settings));
+        ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, value));
+    }
+
+    QString writeTone(int milliseconds)
+    {
+        const QString path = run.file(u"\\music\\tone.wav");
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(WriteToneWav(path, milliseconds));
+        return path;
+    }
+
+    AlarmPlayerWindow& openWindow()
+    {
+        window = std::make_unique<AlarmPlayerWindow>(run.runDirectory());
+        window->show();
+        return *window;
+    }
+
+    QAbstractButton& control(const char* name)
+    {
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        return *button;
+    }
+
+    TempRunDirectory run;
+    std::unique_ptr<AlarmPlayerWindow> window;
+};
+
+} // namespace
+
+TEST_F(SondrelWindow, IsASmallBorderlessPlayerOffTheTaskbar)
+{
+    storeRingtone(writeTone(3000));
+    AlarmPlayerWindow& w = openWindow();
+
+    EXPECT_EQ(w.geometry(), QRect(800, 180, 208, 200));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w.windowType(), Qt::Tool);
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(w.windowIcon().isNull());
+
+    auto* strip = w.findChild<QLabel*>(QStringLiteral("标签1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry(), QRect(0, 0, 208, 16));
+    EXPECT_EQ(strip->text(), QStringLiteral("标签"));
+    EXPECT_EQ(w.closeButton().geometry(), QRect(192, 1, 14, 14));
+    EXPECT_EQ(w.player().geometry(), QRect(0, 16, 208, 184));
+    EXPECT_EQ(w.player().volume(), 100);
+    EXPECT_TRUE(w.stopCheckTimer().isActive());
+    EXPECT_EQ(w.stopCheckTimer().interval(), 1000);
+}
+
+TEST_F(SondrelWindow, PlaysTheStoredRingtoneAtOnce)
+{
+    const QString tone = writeTone(3000);
+    storeRingtone(tone);
+    AlarmPlayerWindow& w = openWindow();
+
+    EXPECT_EQ(w.player().mediaLocation(), tone);
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    w.closeWhenStopped();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SondrelWindow, ClosesAtTheFirstTickAfterTheRingtoneEnds)
+{
+    storeRingtone(writeTone(300));
+    AlarmPlayerWindow& w = openWindow();
+
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+}
+
+TEST_F(SondrelWindow, ThePlayersStopControlClosesTheWindowAtTheNextTick)
+{
+    storeRingtone(writeTone(10000));
+    AlarmPlayerWindow& w = openWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+
+    QTest::mouseClick(&control("stopButton"), Qt::LeftButton);
+    EXPECT_EQ(w.player().statusText(), PlayerStatus::kStopped);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+}
+
+TEST_F(SondrelWindow, PausingKeepsTheWindowOpenUntilPlayingResumes)
+{
+    storeRingtone(writeTone(10000));
+    AlarmPlayerWindow& w = openWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+
+    QAbstractButton& playPause = control("playPauseButton");
+    QTest::mouseClick(&playPause, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPaused, kPlaybackTimeout);
+    w.closeWhenStopped();
+    EXPECT_TRUE(w.isVisible());
+
+    QTest::mouseClick(&playPause, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    w.closeWhenStopped();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SondrelWindow, TheCloseButtonAndEscEndItAtOnceAndSilenceIt)
+{
+    storeRingtone(writeTone(10000));
+    for (const bool byEsc : {false, true}) {
+        AlarmPlayerWindow& w = openWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+
+        if (byEsc)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(&w.closeButton(), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible()) << (byEsc ? "Esc" : "close button");
+        EXPECT_NE(w.player().statusText(), PlayerStatus::kPlaying) << (byEsc ? "Esc" : "close button");
+    }
+}
+
+TEST_F(SondrelWindow, TheCloseButtonShowsItsPressedPicture)
+{
+    storeRingtone(QString());
+    AlarmPlayerWindow& w = openWindow();
+    PictureButton& button = w.closeButton();
+    EXPECT_EQ(button.state(), PictureButtonState::Normal);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(button.state(), PictureButtonState::Pressed);
+    EXPECT_TRUE(w.isVisible()) << "a button closes on release, not on press";
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(SondrelWindow, DraggingAnyFreePointMovesTheWindow)
+{
+    storeRingtone(QString());
+    AlarmPlayerWindow& w = openWindow();
+    auto* strip = w.findChild<QLabel*>(QStringLiteral("标签1"));
+    ASSERT_NE(strip, nullptr);
+
+    const QPoint grab(20, 8);
+    const QPoint grabGlobal = w.pos() + grab;
+    QMouseEvent press(QEvent::MouseButtonPress, grab, grabGlobal, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &press);
+    QMouseEvent drag(QEvent::MouseMove, grab + QPoint(30, 40), grabGlobal + QPoint(30, 40), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &drag);
+    QMouseEvent release(QEvent::MouseButtonRelease, grab + QPoint(30, 40), grabGlobal + QPoint(30, 40),
+                        Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(strip, &release);
+
+    EXPECT_EQ(w.pos(), QPoint(830, 220));
+}
+
+namespace {
+
+struct BadRingtone {
+    const char* what;
+    std::function<void(TempRunDirectory&)> arrange;
+};
+
+} // namespace
+
+// Whatever the ringtone, a ringer that cannot play says so and waits for the user.
+TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
+{
+    auto store = [](const QVariant& value) {
+        return [value](TempRunDirectory& r) {
+            RecordFile settings;
+            ASSERT_TRUE(r.openSettings(settings));
+            ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, value));
+        };
+    };
+    const BadRingtone cases[] = {
+        {"empty ringtone", store(QString())},
+        {"missing file", [&](TempRunDirectory& r) { store(r.file(u"\\music\\gone.wav"))(r); }},
+        {"not a sound", [&](TempRunDirectory& r) {
+             QFile junk(r.file(u"\\junk.wav"));
+             ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+             junk.write("this is no sound at all");
+             junk.close();
+             store(junk.fileName())(r);
+         }},
+        {"ringtone stored as a number", store(42)},
+        {"no settings file", [](TempRunDirectory& r) {
+             ASSERT_TRUE(QFile::remove(r.file(u"\\Data\\nlsj.edb")));
+         }},
+    };
+    for (const BadRingtone& c : cases) {
+        TempRunDirectory directory;
+        c.arrange(directory);
+        AlarmPlayerWindow w(directory.runDirectory());
+        w.show();
+        QTRY_VERIFY2_WITH_TIMEOUT(w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix), c.what,
+                                  kPlaybackTimeout);
+        w.closeWhenStopped();
+        EXPECT_TRUE(w.isVisible()) << c.what;
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible()) << c.what << ": Esc is the way out";
+    }
+}
