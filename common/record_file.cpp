@@ -227,23 +227,15 @@ QString BuildEmptyStore(const QString& path, const QString& password,
         return db.errorMessage();
 
     const PasswordHash hash = HashPassword(password);
-    bool written = db.query("INSERT INTO meta(key, value) VALUES('format', ?1)")
-                       .bind(1, kFormat)
-                       .run();
-    written = written
-        && db.query("INSERT INTO meta(key, value) VALUES('version', ?1)")
-               .bind(1, kFormatVersion)
-               .run();
-    written = written
-        && db.query("INSERT INTO meta(key, value) VALUES('salt', ?1)").bind(1, hash.salt).run();
-    written = written
-        && db.query("INSERT INTO meta(key, value) VALUES('iterations', ?1)")
-               .bind(1, qint64{hash.iterations})
-               .run();
-    written = written
-        && db.query("INSERT INTO meta(key, value) VALUES('password_hash', ?1)")
-               .bind(1, hash.hash)
-               .run();
+    const auto insertMeta = [&db](const char* key, const auto& value) {
+        return db.query("INSERT INTO meta(key, value) VALUES(?1, ?2)")
+            .bind(1, QString::fromLatin1(key))
+            .bind(2, value)
+            .run();
+    };
+    bool written = insertMeta("format", kFormat) && insertMeta("version", kFormatVersion)
+        && insertMeta("salt", hash.salt) && insertMeta("iterations", qint64{hash.iterations})
+        && insertMeta("password_hash", hash.hash);
     for (qsizetype i = 0; written && i < fields.size(); ++i) {
         written = db.query("INSERT INTO fields(id, name, type) VALUES(?1, ?2, ?3)")
                       .bind(1, qint64{i + 1})
