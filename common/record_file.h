@@ -40,6 +40,8 @@ public:
     // Opens an existing store (never creates one) and checks the password; the first
     // record becomes current. Closes whatever this object had open before.
     bool Open(const QString& path, const QString& password);
+    // Lets the file go; every later call answers as on a file that failed to open.
+    void Close();
     bool isOpen() const;
     QString path() const;
     QString lastError() const;
@@ -85,4 +87,6 @@ private:
     struct Store;
     std::unique_ptr<Store> store_;
     mutable QString lastError_;
+    QString openFailure_; // why the last Open failed, for the errors of later calls
+
 };

@@ -1,0 +1,737 @@
+// The record file is an SQLite 3 database in WAL mode, so that several programs can
+// hold it open at once: readers never wait for a writer, writers queue on the busy
+// timeout instead of failing as "locked", and every write is its own transaction, so
+// each is committed and visible at the other programs' next read.
+//
+// Schema (format version 1):
+//
+//   meta(key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID
+//       'format'        'zorvane-record-file'   tells our stores from any other file
+//       'version'       1
+//       'salt'          16 random bytes
+//       'iterations'    PBKDF2-SHA-256 rounds (20000)
+//       'password_hash' 32 bytes: PBKDF2-SHA-256(password as UTF-8, salt, iterations)
+//   fields(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type INTEGER NOT NULL)
+//       id: declaration order from 1; type: 1 flag, 2 number, 3 text, 4 bytes
+//   records(number INTEGER PRIMARY KEY AUTOINCREMENT, deleted INTEGER NOT NULL DEFAULT 0)
+//       AUTOINCREMENT never hands out a number twice, not even the highest one after
+//       it was purged, so a number another program holds never names a new record.
+//   field_values(record INTEGER NOT NULL, field INTEGER NOT NULL, kind INTEGER NOT NULL,
+//                value, PRIMARY KEY (record, field)) WITHOUT ROWID
+//       record: records.number; field: fields.id; a field never written has no row.
+//       kind: 1 bool, 2 int, 3 qint64, 4 double, 5 text (UTF-8), 6 bytes. A value is
+//       read back by its kind, never by SQLite's storage class, which may keep 3.0 as
+//       the integer 3.
+//
+// Texts are kept as UTF-8, not GBK: the store is read only through this class, and
+// UTF-8 holds every text a user can type without loss.
+//
+// The password is never stored and never logged; only its salted hash is. It keeps a
+// program with the wrong password out; it does not encrypt the content.
+//
+// Nothing read from the file is cached but the declared fields, which no program can
+// change once the file exists: every call asks the database afresh, so another
+// program's writes and purges are seen at once.
+
+#include "record_file.h"
+
+#include "password_hash.h"
+#include "sqlite_database.h"
+#include "values.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString kFormat = QStringLiteral("zorvane-record-file");
+constexpr qint64 kFormatVersion = 1;
+// Long enough for three other programs' single-field writes ahead of ours.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
+CREATE TABLE fields(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type INTEGER NOT NULL);
+CREATE TABLE records(number INTEGER PRIMARY KEY AUTOINCREMENT,
+                     deleted INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE field_values(record INTEGER NOT NULL, field INTEGER NOT NULL,
+                          kind INTEGER NOT NULL, value,
+                          PRIMARY KEY (record, field)) WITHOUT ROWID;
+)";
+
+enum class ValueKind : qint64 { Bool = 1, Int = 2, Int64 = 3, Double = 4, Text = 5, Bytes = 6 };
+
+qint64 FieldTypeCode(FieldType type)
+{
+    switch (type) {
+    case FieldType::Flag:
+        return 1;
+    case FieldType::Number:
+        return 2;
+    case FieldType::Text:
+        return 3;
+    case FieldType::Bytes:
+        return 4;
+    }
+    return 0;
+}
+
+std::optional<FieldType> FieldTypeFromCode(qint64 code)
+{
+    switch (code) {
+    case 1:
+        return FieldType::Flag;
+    case 2:
+        return FieldType::Number;
+    case 3:
+        return FieldType::Text;
+    case 4:
+        return FieldType::Bytes;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString FieldTypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::Flag:
+        return QStringLiteral("flag");
+    case FieldType::Number:
+        return QStringLiteral("number");
+    case FieldType::Text:
+        return QStringLiteral("text");
+    case FieldType::Bytes:
+        return QStringLiteral("bytes");
+    }
+    return {};
+}
+
+std::optional<ValueKind> KindOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return ValueKind::Bool;
+    case QMetaType::Int:
+        return ValueKind::Int;
+    case QMetaType::LongLong:
+        return ValueKind::Int64;
+    case QMetaType::Double:
+        return ValueKind::Double;
+    case QMetaType::QString:
+        return ValueKind::Text;
+    case QMetaType::QByteArray:
+        return ValueKind::Bytes;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Fits(FieldType type, ValueKind kind)
+{
+    switch (type) {
+    case FieldType::Flag:
+        return kind == ValueKind::Bool;
+    case FieldType::Number:
+        return kind == ValueKind::Int || kind == ValueKind::Int64 || kind == ValueKind::Double;
+    case FieldType::Text:
+        return kind == ValueKind::Text;
+    case FieldType::Bytes:
+        return kind == ValueKind::Bytes;
+    }
+    return false;
+}
+
+SqliteDatabase::Query& BindValue(SqliteDatabase::Query& query, int index, ValueKind kind,
+                                 const QVariant& value)
+{
+    switch (kind) {
+    case ValueKind::Bool:
+        return query.bind(index, qint64{value.toBool() ? 1 : 0});
+    case ValueKind::Int:
+    case ValueKind::Int64:
+        return query.bind(index, value.toLongLong());
+    case ValueKind::Double:
+        return query.bind(index, value.toDouble());
+    case ValueKind::Text:
+        return query.bind(index, value.toString());
+    case ValueKind::Bytes:
+        return query.bind(index, value.toByteArray());
+    }
+    return query;
+}
+
+// The value in columns kindColumn and kindColumn + 1, with the type it was written with.
+QVariant DecodeValue(const SqliteDatabase::Query& query, int kindColumn)
+{
+    const int column = kindColumn + 1;
+    switch (static_cast<ValueKind>(query.integer(kindColumn))) {
+    case ValueKind::Bool:
+        return QVariant(query.integer(column) != 0);
+    case ValueKind::Int:
+        return QVariant(static_cast<int>(query.integer(column)));
+    case ValueKind::Int64:
+        return QVariant(static_cast<qlonglong>(query.integer(column)));
+    case ValueKind::Double:
+        return QVariant(query.real(column));
+    case ValueKind::Text:
+        return QVariant(query.text(column));
+    case ValueKind::Bytes:
+        return QVariant(query.bytes(column));
+    }
+    return {};
+}
+
+bool Fail(QString& error, QString message)
+{
+    error = std::move(message);
+    return false;
+}
+
+void RemoveDatabaseFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// WAL lets readers and one writer work at once; synchronous=NORMAL is safe in WAL mode
+// against a crashed program and spares each single-field write a disk flush.
+QString UseSharedJournal(SqliteDatabase& db)
+{
+    auto journal = db.query("PRAGMA journal_mode=WAL");
+    if (!journal.next() || journal.text(0).compare(u"wal", Qt::CaseInsensitive) != 0)
+        return QStringLiteral("cannot switch to WAL journal: %1").arg(db.errorMessage());
+    if (!db.execute("PRAGMA synchronous=NORMAL"))
+        return db.errorMessage();
+    return {};
+}
+
+// Writes the schema, the password hash and the fields into a new, empty database file;
+// the empty text on success.
+QString BuildEmptyStore(const QString& path, const QString& password,
+                        const QList<FieldDeclaration>& fields)
+{
+    SqliteDatabase db;
+    if (!db.open(path, true))
+        return QStringLiteral("cannot create %1: %2").arg(path, db.errorMessage());
+    db.setBusyTimeout(kBusyTimeoutMs);
+    if (const QString problem = UseSharedJournal(db); !problem.isEmpty())
+        return problem;
+    if (!db.execute("BEGIN") || !db.execute(kSchema))
+        return db.errorMessage();
+
+    const PasswordHash hash = HashPassword(password);
+    const auto insertMeta = [&db](const char* key, const auto& value) {
+        return db.query("INSERT INTO meta(key, value) VALUES(?1, ?2)")
+            .bind(1, QString::fromLatin1(key))
+            .bind(2, value)
+            .run();
+    };
+    bool written = insertMeta("format", kFormat) && insertMeta("version", kFormatVersion)
+        && insertMeta("salt", hash.salt) && insertMeta("iterations", qint64{hash.iterations})
+        && insertMeta("password_hash", hash.hash);
+    for (qsizetype i = 0; written && i < fields.size(); ++i) {
+        written = db.query("INSERT INTO fields(id, name, type) VALUES(?1, ?2, ?3)")
+                      .bind(1, qint64{i + 1})
+                      .bind(2, fields[i].name)
+                      .bind(3, FieldTypeCode(fields[i].type))
+                      .run();
+    }
+    if (!written || !db.execute("COMMIT"))
+        return db.errorMessage();
+    return {};
+}
+
+} // namespace
+
+struct RecordFile::Store {
+    struct Field {
+        qint64 id;
+        FieldType type;
+    };
+
+    SqliteDatabase db;
+    QString path;
+    QList<FieldDeclaration> fields;
+    QHash<QString, Field> fieldsByName;
+    // 0: no current record. A record purged by another program stays here as a place
+    // to move on from, but no longer counts as current.
+    qint64 current = 0;
+
+    QString databaseError() const
+    {
+        return QStringLiteral("database error in %1: %2").arg(path, db.errorMessage());
+    }
+
+    // Whether the record is present; nullopt when the database could not say.
+    std::optional<bool> recordExists(qint64 number)
+    {
+        auto query = db.query("SELECT 1 FROM records WHERE number = ?1");
+        const bool found = query.bind(1, number).next();
+        if (query.failed())
+            return std::nullopt;
+        return found;
+    }
+
+    // The number of the first record after `after`, 0 when there is none.
+    std::optional<qint64> firstRecordAfter(qint64 after)
+    {
+        auto query =
+            db.query("SELECT number FROM records WHERE number > ?1 ORDER BY number LIMIT 1");
+        const bool found = query.bind(1, after).next();
+        if (query.failed())
+            return std::nullopt;
+        return found ? query.integer(0) : 0;
+    }
+
+    // Makes the first record after `after` current; false, with none current, past the last.
+    bool moveAfter(qint64 after, QString& error)
+    {
+        const std::optional<qint64> next = firstRecordAfter(after);
+        current = next.value_or(0);
+        if (!next)
+            return Fail(error, databaseError());
+        if (current == 0)
+            return Fail(error, after == 0 ? QStringLiteral("%1 holds no record").arg(path)
+                                          : QStringLiteral("no record after number %1").arg(after));
+        error.clear();
+        return true;
+    }
+
+    // The current record, checked to be still present; false with the reason otherwise.
+    bool checkCurrent(QString& error)
+    {
+        if (current == 0)
+            return Fail(error, QStringLiteral("no current record"));
+        const std::optional<bool> exists = recordExists(current);
+        if (!exists)
+            return Fail(error, databaseError());
+        if (!*exists)
+            return Fail(error, QStringLiteral("record %1 no longer exists").arg(current));
+        return true;
+    }
+
+    bool setDeletionMark(bool deleted, QString& error)
+    {
+        if (current == 0)
+            return Fail(error, QStringLiteral("no current record"));
+        if (!db.query("UPDATE records SET deleted = ?1 WHERE number = ?2")
+                 .bind(1, qint64{deleted ? 1 : 0})
+                 .bind(2, current)
+                 .run())
+            return Fail(error, databaseError());
+        if (db.changes() == 0)
+            return Fail(error, QStringLiteral("record %1 no longer exists").arg(current));
+        error.clear();
+        return true;
+    }
+
+    const Field* field(const QString& name, QString& error) const
+    {
+        const auto found = fieldsByName.constFind(name);
+        if (found == fieldsByName.cend()) {
+            Fail(error, QStringLiteral("no field named %1 in %2").arg(name, path));
+            return nullptr;
+        }
+        return &found.value();
+    }
+};
+
+RecordFile::RecordFile() = default;
+RecordFile::~RecordFile() = default;
+
+bool RecordFile::Create(const QString& path, const QString& password,
+                        const QList<FieldDeclaration>& fields, QString* error)
+{
+    const auto fail = [error](QString message) {
+        if (error != nullptr)
+            *error = std::move(message);
+        return false;
+    };
+    if (QFileInfo::exists(path))
+        return fail(QStringLiteral("%1 exists already").arg(path));
+    QSet<QString> names;
+    for (const FieldDeclaration& field : fields) {
+        if (field.name.isEmpty())
+            return fail(QStringLiteral("a field needs a name"));
+        if (names.contains(field.name))
+            return fail(QStringLiteral("field %1 is declared twice").arg(field.name));
+        names.insert(field.name);
+    }
+
+    // Built under another name and moved into place whole, so no program ever opens a
+    // half-made store, and a file made meanwhile by someone else is never replaced.
+    const QString building = QStringLiteral("%1.new-%2").arg(
+        path, QString::number(QRandomGenerator::system()->generate64(), 16));
+    const QString problem = BuildEmptyStore(building, password, fields);
+    if (!problem.isEmpty()) {
+        RemoveDatabaseFiles(building);
+        return fail(problem);
+    }
+    if (!QFile::rename(building, path)) {
+        RemoveDatabaseFiles(building);
+        return fail(QFileInfo::exists(path) ? QStringLiteral("%1 exists already").arg(path)
+                                            : QStringLiteral("cannot move %1 into place").arg(path));
+    }
+    if (error != nullptr)
+        error->clear();
+    return true;
+}
+
+bool RecordFile::Open(const QString& path, const QString& password)
+{
+    Close();
+    const auto fail = [&](QString message) {
+        openFailure_ = message;
+        return Fail(lastError_, std::move(message));
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("no such file: %1").arg(path));
+    if (!info.isFile())
+        return fail(QStringLiteral("not a file: %1").arg(path));
+
+    auto store = std::make_unique<Store>();
+    store->path = path;
+    // Without SQLITE_OPEN_CREATE: a file that vanished since the check is not made anew.
+    if (!store->db.open(path, false))
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, store->db.errorMessage()));
+    store->db.setBusyTimeout(kBusyTimeoutMs);
+
+    {
+        auto identity = store->db.query(
+            "SELECT (SELECT value FROM meta WHERE key = 'format'),"
+            " (SELECT value FROM meta WHERE key = 'version'),"
+            " (SELECT value FROM meta WHERE key = 'salt'),"
+            " (SELECT value FROM meta WHERE key = 'iterations'),"
+            " (SELECT value FROM meta WHERE key = 'password_hash')");
+        if (!identity.prepared() || !identity.next() || identity.isNull(0)
+            || identity.text(0) != kFormat)
+            return fail(QStringLiteral("not a record file: %1 (%2)")
+                            .arg(path, identity.prepared() ? QStringLiteral("no store format")
+                                                           : store->db.errorMessage()));
+        if (identity.integer(1) != kFormatVersion)
+            return fail(QStringLiteral("%1 has record file format %2; this program reads %3")
+                            .arg(path)
+                            .arg(identity.integer(1))
+                            .arg(kFormatVersion));
+        PasswordHash stored;
+        stored.salt = identity.bytes(2);
+        stored.iterations = static_cast<int>(std::clamp<qint64>(identity.integer(3), 0, qint64{1} << 30));
+        stored.hash = identity.bytes(4);
+        if (!PasswordMatches(password, stored))
+            return fail(QStringLiteral("wrong password for %1").arg(path));
+    }
+
+    // Only now that the file is known to be ours may its journal mode be touched.
+    if (const QString problem = UseSharedJournal(store->db); !problem.isEmpty())
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, problem));
+
+    {
+        auto fields = store->db.query("SELECT id, name, type FROM fields ORDER BY id");
+        while (fields.next()) {
+            const std::optional<FieldType> type = FieldTypeFromCode(fields.integer(2));
+            const QString name = fields.text(1);
+            if (!type)
+                return fail(QStringLiteral("field %1 of %2 has an unknown type").arg(name, path));
+            store->fields.append({name, *type});
+            store->fieldsByName.insert(name, {fields.integer(0), *type});
+        }
+        if (fields.failed())
+            return fail(store->databaseError());
+    }
+
+    // An empty file is open all the same, with no current record.
+    const std::optional<qint64> first = store->firstRecordAfter(0);
+    if (!first)
+        return fail(store->databaseError());
+    store->current = *first;
+    store_ = std::move(store);
+    openFailure_.clear();
+    lastError_.clear();
+    return true;
+}
+
+void RecordFile::Close()
+{
+    store_.reset();
+    openFailure_.clear();
+    lastError_.clear();
+}
+
+bool RecordFile::isOpen() const
+{
+    return store_ != nullptr;
+}
+
+QString RecordFile::path() const
+{
+    return store_ ? store_->path : QString();
+}
+
+QString RecordFile::lastError() const
+{
+    return lastError_;
+}
+
+namespace {
+
+QString NotOpenError(const QString& openFailure)
+{
+    return openFailure.isEmpty()
+        ? QStringLiteral("the record file is not open")
+        : QStringLiteral("the record file is not open: %1").arg(openFailure);
+}
+
+} // namespace
+
+int RecordFile::RecordCount() const
+{
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return 0;
+    }
+    auto query = store_->db.query("SELECT count(*) FROM records");
+    if (!query.next()) {
+        lastError_ = store_->databaseError();
+        return 0;
+    }
+    lastError_.clear();
+    return static_cast<int>(query.integer(0));
+}
+
+bool RecordFile::GoFirst()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    return store_->moveAfter(0, lastError_);
+}
+
+bool RecordFile::Skip()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    if (store_->current == 0)
+        return Fail(lastError_, QStringLiteral("no current record to skip from"));
+    return store_->moveAfter(store_->current, lastError_);
+}
+
+bool RecordFile::GoTo(int number)
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    store_->current = 0;
+    const std::optional<bool> exists = store_->recordExists(number);
+    if (!exists)
+        return Fail(lastError_, store_->databaseError());
+    if (!*exists)
+        return Fail(lastError_, QStringLiteral("no record number %1").arg(number));
+    store_->current = number;
+    lastError_.clear();
+    return true;
+}
+
+int RecordFile::CurrentRecordNumber() const
+{
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return 0;
+    }
+    if (!store_->checkCurrent(lastError_))
+        return 0;
+    lastError_.clear();
+    return static_cast<int>(store_->current);
+}
+
+QVariant RecordFile::ReadField(const QString& name) const
+{
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return {};
+    }
+    const Store::Field* field = store_->field(name, lastError_);
+    if (field == nullptr)
+        return {};
+    if (store_->current == 0) {
+        lastError_ = QStringLiteral("no current record");
+        return {};
+    }
+    auto query =
+        store_->db.query("SELECT kind, value FROM field_values WHERE record = ?1 AND field = ?2");
+    if (query.bind(1, store_->current).bind(2, field->id).next()) {
+        lastError_.clear();
+        return DecodeValue(query, 0);
+    }
+    if (query.failed()) {
+        lastError_ = store_->databaseError();
+        return {};
+    }
+    // No value: say whether the record went or the field was never written.
+    if (store_->checkCurrent(lastError_))
+        lastError_ = QStringLiteral("field %1 of record %2 holds no value")
+                         .arg(name)
+                         .arg(store_->current);
+    return {};
+}
+
+bool RecordFile::WriteField(const QString& name, const QVariant& value)
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    const Store::Field* field = store_->field(name, lastError_);
+    if (field == nullptr)
+        return false;
+    const std::optional<ValueKind> kind = KindOf(value);
+    if (!kind || !Fits(field->type, *kind))
+        return Fail(lastError_, QStringLiteral("field %1 is a %2 field; a value of type %3 does not fit")
+                                    .arg(name, FieldTypeName(field->type),
+                                         QString::fromLatin1(value.metaType().name()
+                                                                 ? value.metaType().name()
+                                                                 : "none")));
+    if (store_->current == 0)
+        return Fail(lastError_, QStringLiteral("no current record"));
+    // One statement, so the check that the record is still there and the write are one
+    // transaction: a purge by another program cannot fall between them.
+    auto query = store_->db.query(
+        "INSERT INTO field_values(record, field, kind, value)"
+        " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM records WHERE number = ?1)"
+        " ON CONFLICT(record, field) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    query.bind(1, store_->current).bind(2, field->id).bind(3, static_cast<qint64>(*kind));
+    if (!BindValue(query, 4, *kind, value).run())
+        return Fail(lastError_, store_->databaseError());
+    if (store_->db.changes() == 0)
+        return Fail(lastError_, QStringLiteral("record %1 no longer exists").arg(store_->current));
+    lastError_.clear();
+    return true;
+}
+
+bool RecordFile::ReadFlag(const QString& name) const
+{
+    const QVariant value = ReadField(name);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+double RecordFile::ReadNumber(const QString& name) const
+{
+    return ToNumber(ReadField(name));
+}
+
+QString RecordFile::ReadText(const QString& name) const
+{
+    const QVariant value = ReadField(name);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+QByteArray RecordFile::ReadBytes(const QString& name) const
+{
+    const QVariant value = ReadField(name);
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+bool RecordFile::FindRecord(const std::function<bool(const RecordFile&)>& condition)
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    if (store_->current == 0)
+        return Fail(lastError_, QStringLiteral("no current record to search from"));
+    // The current record is the first candidate; if another program purged it, the
+    // search goes on from its place.
+    const std::optional<bool> exists = store_->recordExists(store_->current);
+    std::optional<qint64> candidate =
+        exists && *exists ? store_->current : store_->firstRecordAfter(store_->current);
+    while (exists && candidate && *candidate != 0) {
+        store_->current = *candidate;
+        if (condition(*this)) {
+            lastError_.clear();
+            return true;
+        }
+        candidate = store_->firstRecordAfter(store_->current);
+    }
+    store_->current = 0;
+    return Fail(lastError_, exists && candidate ? QStringLiteral("no record matches")
+                                                : store_->databaseError());
+}
+
+bool RecordFile::AppendRecord()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    if (!store_->db.query("INSERT INTO records(deleted) VALUES(0)").run())
+        return Fail(lastError_, store_->databaseError());
+    store_->current = store_->db.lastInsertId();
+    lastError_.clear();
+    return true;
+}
+
+bool RecordFile::MarkDeleted()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    return store_->setDeletionMark(true, lastError_);
+}
+
+bool RecordFile::Undelete()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    return store_->setDeletionMark(false, lastError_);
+}
+
+bool RecordFile::IsMarkedDeleted() const
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    if (store_->current == 0)
+        return Fail(lastError_, QStringLiteral("no current record"));
+    auto query = store_->db.query("SELECT deleted FROM records WHERE number = ?1");
+    if (query.bind(1, store_->current).next()) {
+        lastError_.clear();
+        return query.integer(0) != 0;
+    }
+    return Fail(lastError_, query.failed()
+                                ? store_->databaseError()
+                                : QStringLiteral("record %1 no longer exists").arg(store_->current));
+}
+
+bool RecordFile::PurgeDeleted()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    SqliteDatabase& db = store_->db;
+    // IMMEDIATE takes the write lock up front (waiting on the busy timeout), so the
+    // two deletes cannot be split by another program's write.
+    if (!db.execute("BEGIN IMMEDIATE"))
+        return Fail(lastError_, store_->databaseError());
+    const bool purged =
+        db.query("DELETE FROM field_values WHERE record IN"
+                 " (SELECT number FROM records WHERE deleted <> 0)")
+            .run()
+        && db.query("DELETE FROM records WHERE deleted <> 0").run() && db.execute("COMMIT");
+    if (!purged) {
+        const QString problem = store_->databaseError();
+        db.execute("ROLLBACK");
+        return Fail(lastError_, problem);
+    }
+    const std::optional<bool> survives = store_->recordExists(store_->current);
+    if (!survives)
+        return Fail(lastError_, store_->databaseError());
+    if (!*survives) {
+        const std::optional<qint64> first = store_->firstRecordAfter(0);
+        if (!first)
+            return Fail(lastError_, store_->databaseError());
+        store_->current = *first; // 0 when the purge emptied the file
+    }
+    lastError_.clear();
+    return true;
+}
+
+QList<FieldDeclaration> RecordFile::fields() const
+{
+    return store_ ? store_->fields : QList<FieldDeclaration>();
+}

@@ -1,0 +1,147 @@
+#include "shipped_stores.h"
+
+#include "memo_record.h"
+#include "record_file.h"
+#include "settings_record.h"
+#include "store_passwords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QRandomGenerator>
+#include <QVariant>
+
+namespace {
+
+using FieldValues = QList<QPair<QString, QVariant>>;
+
+// A colour as the settings record keeps it: red in the lowest byte, blue in the third.
+constexpr int Rgb(int red, int green, int blue)
+{
+    return red | green << 8 | blue << 16;
+}
+
+// The settings a first start shows: the controls' design values, the given face, the
+// step-10 size with its integer insets, and hand colours that stand out on a light face.
+FieldValues FirstStartSettings(const QByteArray& skin)
+{
+    using namespace SettingsField;
+    return {
+        {kDigitalClockOption, false},
+        {kChimeOption, true},
+        {kAlarmOption, true},
+        {kMemoOption, true},
+        {kKeepOnTopOption, false},
+        {kClockHidden, false},
+        {kAutorun, true},
+        {kWindowLeft, 850},
+        {kWindowTop, 20},
+        {kClockSize, 143},
+        {kSizeStep, 10},
+        {kSkin, skin},
+        {kRectangularOutline, false},
+        {kHourHandColour, Rgb(0x00, 0x20, 0x80)},
+        {kMinuteHandColour, Rgb(0x20, 0x60, 0x20)},
+        {kSecondHandColour, Rgb(0xC0, 0x00, 0x00)},
+        {kHourInset1, 40},
+        {kHourInset2, 58},
+        {kHourInset3, 56},
+        {kHourInset4, 80},
+        {kMinuteInset1, 30},
+        {kMinuteInset2, 27},
+        {kSecondInset1, 20},
+        {kSecondInset2, 85},
+        {kTransparency, 255},
+        {kDefaultTransparency, 255},
+        {kAlarmPm, false},
+        {kAlarmHour, QStringLiteral("0")},
+        {kAlarmMinute, QStringLiteral("0")},
+        // The alarm slider's position is a double wherever the settings program writes it.
+        {kAlarmSliderPosition, 0.0},
+        // The settings program stores the user's choice; no path is known at build time.
+        {kRingtonePath, QString()},
+        {kShutdownHour, QString()},
+        {kShutdownMinute, QString()},
+        {kShutdownMode, QStringLiteral("关机")},
+        {kShutdownArmed, false},
+    };
+}
+
+void RemoveStoreFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Fills a new store under a passing name and moves it into place whole, so a build that
+// is interrupted never leaves a half-filled store that the next build would take for
+// the user's own.
+QString MakeStore(const QString& path, const QString& password,
+                  const QList<FieldDeclaration>& fields, const QList<FieldValues>& records)
+{
+    const QString building = QStringLiteral("%1.making-%2").arg(
+        path, QString::number(QRandomGenerator::system()->generate64(), 16));
+    QString problem;
+    if (!RecordFile::Create(building, password, fields, &problem))
+        return problem;
+    {
+        RecordFile file;
+        bool filled = file.Open(building, password);
+        for (const FieldValues& record : records) {
+            filled = filled && file.AppendRecord();
+            for (const auto& [name, value] : record)
+                filled = filled && file.WriteField(name, value);
+        }
+        if (!filled) {
+            problem = QStringLiteral("cannot fill %1: %2").arg(path, file.lastError());
+        }
+    }
+    if (problem.isEmpty() && !QFile::rename(building, path) && !QFileInfo::exists(path))
+        problem = QStringLiteral("cannot move %1 into place").arg(path);
+    // A store that another build put in place meanwhile is kept: it may hold user data.
+    RemoveStoreFiles(building);
+    return problem;
+}
+
+QString MakeStoreUnlessPresent(const QString& path, const QString& password,
+                               const QString& passwordName, const RunDirectory& runDirectory,
+                               const QList<FieldDeclaration>& fields,
+                               const QList<FieldValues>& records)
+{
+    if (QFileInfo::exists(path))
+        return {};
+    if (password.isEmpty())
+        return QStringLiteral("no %1 password in %2")
+            .arg(passwordName, runDirectory.file(u"\\Data\\passwords.ini"));
+    return MakeStore(path, password, fields, records);
+}
+
+} // namespace
+
+bool MakeShippedStores(const RunDirectory& runDirectory, const QByteArray& skin, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error != nullptr)
+            *error = message;
+        return false;
+    };
+    const QString dataDirectory = runDirectory.file(u"\\Data");
+    if (!QDir().mkpath(dataDirectory))
+        return fail(QStringLiteral("cannot make the folder %1").arg(dataDirectory));
+
+    QString problem = MakeStoreUnlessPresent(
+        runDirectory.file(u"\\Data\\nlsj.edb"), SettingsPassword(runDirectory),
+        QStringLiteral("settings"), runDirectory, SettingsFieldDeclarations(),
+        {FirstStartSettings(skin)});
+    if (problem.isEmpty())
+        problem = MakeStoreUnlessPresent(runDirectory.file(u"\\Data\\bwjl.edb"),
+                                         MemoPassword(runDirectory), QStringLiteral("memo"),
+                                         runDirectory, MemoFieldDeclarations(), {});
+    if (!problem.isEmpty())
+        return fail(problem);
+    if (error != nullptr)
+        error->clear();
+    return true;
+}
