@@ -1,5 +1,6 @@
 #include "installed_program.h"
 
+#include "program_copy.h"
 #include "temp_run_directory.h"
 
 #include <QDir>
@@ -7,10 +8,8 @@
 #include <QFileInfo>
 
 InstalledProgram::InstalledProgram(const TempRunDirectory& runDirectory, const QString& programName)
-    : path_(runDirectory.runDirectory().path() + QDir::separator() + programName)
+    : path_(CopyProgramInto(runDirectory, programName))
 {
-    QFile::copy(QStringLiteral(ZORVANE_RUN_DIR) + QDir::separator() + programName, path_);
-    QFile(path_).setPermissions(QFile::permissions(path_) | QFileDevice::ExeOwner);
     process_.setProgram(path_);
     process_.setWorkingDirectory(runDirectory.runDirectory().path());
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
