@@ -37,18 +37,23 @@ void DrawTickRing(QPainter& painter, QPointF centre, const TickRing& ring)
     painter.restore();
 }
 
+void DrawNumeralInCircle(QPainter& painter, QPointF centre, qreal edge, int hour, NumeralStyle style,
+                         qreal height, qreal stroke, const QColor& colour)
+{
+    const QSizeF size = NumeralSize(hour, style, height);
+    const QPointF direction = HourDirection(hour);
+    // The box's half extent along the direction, plus the pen, keeps wide numerals
+    // such as 10, 11 and 12 off the ring as well as narrow ones.
+    const qreal reach = std::abs(direction.x()) * size.width() / 2.0
+        + std::abs(direction.y()) * size.height() / 2.0 + stroke / 2.0;
+    DrawNumeral(painter, hour, style, centre + direction * (edge - reach), height, stroke, colour);
+}
+
 void DrawNumeralsInCircle(QPainter& painter, QPointF centre, qreal edge, NumeralStyle style,
                           qreal height, qreal stroke, const QColor& colour)
 {
-    for (int hour = 1; hour <= 12; ++hour) {
-        const QSizeF size = NumeralSize(hour, style, height);
-        const QPointF direction = HourDirection(hour);
-        // The box's half extent along the direction, plus the pen, keeps wide numerals
-        // such as 10, 11 and 12 off the ring as well as narrow ones.
-        const qreal reach = std::abs(direction.x()) * size.width() / 2.0
-            + std::abs(direction.y()) * size.height() / 2.0 + stroke / 2.0;
-        DrawNumeral(painter, hour, style, centre + direction * (edge - reach), height, stroke, colour);
-    }
+    for (int hour = 1; hour <= 12; ++hour)
+        DrawNumeralInCircle(painter, centre, edge, hour, style, height, stroke, colour);
 }
 
 QPointF BoxInSquare(QPointF centre, qreal edge, qreal hour, QSizeF size)

@@ -159,12 +159,8 @@ QByteArray NightSkyRoundFace()
     DrawTickRing(painter, kCentre, {.count = 60, .outer = kEdge - 6.0, .width = 1.4,
                                     .colour = QColor(0xc8, 0xd4, 0xf0, 200), .skipEvery = 5, .dots = true});
     DrawTickRing(painter, kCentre, {.count = 12, .outer = kEdge - 5.0, .length = 7.0, .width = 2.2, .colour = light});
-    for (const int hour : {12, 3, 6, 9}) {
-        const QSizeF size = NumeralSize(hour, NumeralStyle::Arabic, 11.0);
-        const QPointF direction = HourDirection(hour);
-        const qreal reach = std::abs(direction.x()) * size.width() / 2.0 + std::abs(direction.y()) * size.height() / 2.0;
-        DrawNumeral(painter, hour, NumeralStyle::Arabic, kCentre + direction * (kEdge - 16.0 - reach), 11.0, 1.6, light);
-    }
+    for (const int hour : {12, 3, 6, 9})
+        DrawNumeralInCircle(painter, kCentre, kEdge - 16.0, hour, NumeralStyle::Arabic, 11.0, 1.6, light);
     painter.end();
     return RoundFacePng(face);
 }
