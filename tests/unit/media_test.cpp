@@ -227,7 +227,7 @@ TEST(Ringtones, AtLeastTwoTunesOfTenToThirtySecondsWithoutLongSilence)
     EXPECT_EQ(names.size(), ringtones.size());
 }
 
-TEST(PopUpSounds, ShutdownAlertIsShortMonoAndLunarMusicIsFiftyFiveSecondsOfStereo)
+TEST(PopUpSounds, ShortMonoAlertFiftyFiveSecondsOfStereoMusicAndAMemoTune)
 {
     const PcmSound alert = Decoded(FarlowWarningWav());
     EXPECT_EQ(alert.channels, 1);
@@ -245,6 +245,11 @@ TEST(PopUpSounds, ShutdownAlertIsShortMonoAndLunarMusicIsFiftyFiveSecondsOfStere
     EXPECT_GT(unlike, music.frameCount() / 10) << "the two channels should differ";
 
     EXPECT_EQ(LunarCalendarMusicWav(), LunarCalendarMusicWav());
+
+    const PcmSound memoTune = Decoded(MemoReminderMusicWav());
+    EXPECT_GE(memoTune.seconds(), 8.0);
+    EXPECT_LE(memoTune.seconds(), 30.0);
+    EXPECT_GT(Peak(memoTune), 20000);
 }
 
 TEST(WavFile, ReadsBackWhatItWritesAndRefusesWhatIsNot16BitPcm)
@@ -375,6 +380,13 @@ TEST(Pictures, HaveTheSizesTheirWindowsPlaceThemAt)
     for (const QImage& frame : frames)
         EXPECT_EQ(frame.size(), QSize(128, 128));
     EXPECT_NE(frames[0], frames[1]) << "an animation needs frames that differ";
+
+    EXPECT_EQ(MemoReminderBackground().size(), QSize(443, 335));
+    const QList<QImage> bell = MemoBellAnimationFrames();
+    ASSERT_EQ(bell.size(), 8);
+    for (const QImage& frame : bell)
+        EXPECT_EQ(frame.size(), QSize(60, 53));
+    EXPECT_NE(bell[0], bell[2]);
 
     QList<QImage> buttons;
     for (const int state : {CloseButtonNormal, CloseButtonHovered, CloseButtonPressed}) {

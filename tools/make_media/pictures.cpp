@@ -225,6 +225,94 @@ QImage CloseButtonPicture(int state)
     return image;
 }
 
+QImage MemoReminderBackground()
+{
+    QImage image(443, 335, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient warm(0, 0, 443, 335);
+    warm.setColorAt(0.0, QColor(0xff, 0xf4, 0xd6));
+    warm.setColorAt(1.0, QColor(0xf6, 0xd9, 0x9a));
+    painter.fillRect(image.rect(), warm);
+    // Soft rings in the lower right, like the sound of a bell spreading.
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < 5; ++ring) {
+        painter.setPen(QPen(QColor(0xff, 0xff, 0xff, 70 - ring * 10), 6.0));
+        const qreal radius = 40.0 + ring * 28.0;
+        painter.drawEllipse(QPointF(400, 300), radius, radius);
+    }
+
+    // The card: white, lightly ruled, a red margin and a pin at the top.
+    const QRectF card(14, 16, 246, 304);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRoundedRect(card.translated(3, 4), 6, 6);
+    painter.setBrush(QColor(0xff, 0xfe, 0xf8));
+    painter.drawRoundedRect(card, 6, 6);
+    painter.setPen(QPen(QColor(0x9c, 0xc0, 0xe8, 150), 1.0));
+    for (qreal y = card.top() + 58; y < card.bottom() - 10; y += 22)
+        painter.drawLine(QPointF(card.left() + 8, y), QPointF(card.right() - 8, y));
+    painter.setPen(QPen(QColor(0xe0, 0x6a, 0x6a, 170), 1.2));
+    painter.drawLine(QPointF(card.left() + 6, card.top() + 46), QPointF(card.right() - 6, card.top() + 46));
+    QRadialGradient pin(QPointF(card.center().x(), card.top() + 2), 8, QPointF(card.center().x() - 2, card.top()));
+    pin.setColorAt(0.0, QColor(0xff, 0x8a, 0x7a));
+    pin.setColorAt(1.0, QColor(0xb8, 0x20, 0x18));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pin);
+    painter.drawEllipse(QPointF(card.center().x(), card.top() + 2), 7, 7);
+    painter.end();
+    return image;
+}
+
+QList<QImage> MemoBellAnimationFrames()
+{
+    constexpr int kFrames = 8;
+    const QPointF pivot(30.0, 5.0);
+    QList<QImage> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const qreal swing = 18.0 * std::sin(2.0 * std::numbers::pi * frame / kFrames);
+        QImage image = Transparent(60, 53);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+
+        // Rings of sound on the side the bell swings to, while it is out there.
+        if (std::abs(swing) > 9.0) {
+            const qreal side = swing > 0 ? 1.0 : -1.0;
+            painter.setPen(QPen(QColor(0xe0, 0x8a, 0x10, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+            for (int ring = 0; ring < 2; ++ring) {
+                const qreal radius = 22.0 + ring * 5.0;
+                const QRectF box(pivot.x() - radius, 24.0 - radius, 2 * radius, 2 * radius);
+                painter.drawArc(box, int((side > 0 ? -25 : 155) * 16), 50 * 16);
+            }
+        }
+
+        painter.translate(pivot);
+        painter.rotate(-swing);
+        QPainterPath bell;
+        bell.moveTo(-4, 4);
+        bell.cubicTo(-14, 6, -13, 22, -15, 32);
+        bell.quadTo(-17, 36, -20, 38);
+        bell.lineTo(20, 38);
+        bell.quadTo(17, 36, 15, 32);
+        bell.cubicTo(13, 22, 14, 6, 4, 4);
+        bell.closeSubpath();
+        QLinearGradient gold(-20, 0, 20, 0);
+        gold.setColorAt(0.0, QColor(0xc8, 0x8a, 0x10));
+        gold.setColorAt(0.4, QColor(0xff, 0xd8, 0x50));
+        gold.setColorAt(1.0, QColor(0xa8, 0x6a, 0x08));
+        painter.setPen(QPen(QColor(0x80, 0x50, 0x04), 1.0));
+        painter.setBrush(gold);
+        painter.drawPath(bell);
+        painter.setBrush(QColor(0x80, 0x50, 0x04));
+        painter.drawEllipse(QPointF(0, 2), 3.5, 3.5);                 // the loop it hangs from
+        painter.drawEllipse(QPointF(swing * 0.25, 41.0), 4.0, 4.0);  // the clapper lags behind
+        painter.end();
+        frames.append(image);
+    }
+    return frames;
+}
+
 QImage ClockIconPicture(int size)
 {
     QImage image = Transparent(size, size);

@@ -28,6 +28,16 @@ QImage AboutBanner();
 enum CloseButtonState { CloseButtonNormal = 0, CloseButtonHovered = 1, CloseButtonPressed = 2 };
 QImage CloseButtonPicture(int state);
 
+// The memo reminder's background, 443 x 335: a pinned note card on the left, where the
+// window lays the memo's date, time and text, and quiet space on the right for the
+// animated bell and the "我知道了" button.
+QImage MemoReminderBackground();
+
+// The memo reminder's swinging bell, eight 60 x 53 frames with a transparent
+// background, shown one after another every kMemoBellFrameMs, looping.
+QList<QImage> MemoBellAnimationFrames();
+inline constexpr int kMemoBellFrameMs = 100;
+
 // The clock as an icon, square, `size` pixels a side.
 QImage ClockIconPicture(int size);
 

@@ -160,3 +160,22 @@ QByteArray LunarCalendarMusicWav()
     mix.AddNote(SoftPadVoice(), end, kSeconds - end - 0.5, MidiHz(62), 0.12, 0.5);
     return WavBytes(mix.ToPcm(kPeak, 2.5));
 }
+
+QByteArray MemoReminderMusicWav()
+{
+    // The theme of Beethoven's "Ode to Joy" (public domain) on a music box over a
+    // marimba bass: friendly enough to hear every day.
+    const QString melody = QStringLiteral(
+        "E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | E4:1.5 D4:0.5 D4:2 | "
+        "E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | D4:1.5 C4:0.5 C4:2");
+    const QString bass = QStringLiteral(
+        "C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 D3:2 | "
+        "C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 C3:2");
+    const double beat = 0.42;
+    Mixdown mix(kRingtoneRate, 1, 0.2 + ScoreBeats(ParseScore(melody)) * beat + 1.5);
+    PlayScore(mix, MusicBoxVoice(), melody,
+              {.startSeconds = 0.2, .secondsPerBeat = beat, .gain = 0.6, .legato = 1.0, .transpose = 12});
+    PlayScore(mix, MarimbaVoice(), bass,
+              {.startSeconds = 0.2, .secondsPerBeat = beat, .gain = 0.35, .legato = 1.0});
+    return WavBytes(mix.ToPcm(kPeak, 1.0));
+}

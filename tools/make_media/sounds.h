@@ -29,3 +29,6 @@ QByteArray FarlowWarningWav();
 
 // The lunar calendar's background music, about 55 seconds, stereo.
 QByteArray LunarCalendarMusicWav();
+
+// The memo reminder's tune, about 15 seconds, mono.
+QByteArray MemoReminderMusicWav();
