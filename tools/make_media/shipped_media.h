@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Writes the pictures and sounds that ship in a run directory:
+//   Skin/<face>.png        the clock faces (skins.h)
+//   sound/bs00.wav … bs23.wav   the hourly chimes
+//   music/<tune>.wav       the ringtones
+//   time.ico               the tray icon
+// Files of those names are replaced: they hold no user data. False, with the reason
+// in *error, when a folder or a file cannot be written.
+bool WriteShippedMedia(const QString& runDirectory, QString* error);
