@@ -1,6 +1,7 @@
 // The shipped pictures and sounds: what the programs and the build rely on in them.
 #include "image_files.h"
 #include "pictures.h"
+#include "score.h"
 #include "shipped_media.h"
 #include "skins.h"
 #include "sounds.h"
@@ -275,6 +276,25 @@ TEST(WavFile, ReadsBackWhatItWritesAndRefusesWhatIsNot16BitPcm)
     QByteArray compressed = file;
     compressed[20] = 2; // ADPCM
     EXPECT_FALSE(ReadWav(compressed).has_value());
+}
+
+TEST(Score, ReadsNotesChordsAndRestsAndRefusesAMisspeltScore)
+{
+    const QList<ScoreNote> notes = ParseScore(u"C4 D#5:0.5 | R:2 A3+E4+Bb4:1.5");
+    ASSERT_EQ(notes.size(), 4);
+    EXPECT_EQ(notes[0].midiNotes, QList<int>{60});
+    EXPECT_EQ(notes[0].beats, 1.0);
+    EXPECT_EQ(notes[1].midiNotes, QList<int>{75});
+    EXPECT_EQ(notes[1].beats, 0.5);
+    EXPECT_TRUE(notes[2].midiNotes.isEmpty());
+    EXPECT_EQ(notes[3].midiNotes, (QList<int>{57, 64, 70}));
+    EXPECT_EQ(ScoreBeats(notes), 5.0);
+
+    // A typing slip must not silently shorten a tune: the whole score is refused.
+    EXPECT_TRUE(ParseScore(u"C4 H4 D4").isEmpty());
+    EXPECT_TRUE(ParseScore(u"C4 D4:0").isEmpty());
+    EXPECT_TRUE(ParseScore(u"C4 D4:x").isEmpty());
+    EXPECT_TRUE(ParseScore(u"C4+ D4").isEmpty());
 }
 
 TEST(ShippedMedia, LaysOutSkinsChimesRingtonesAndTrayIcon)

@@ -27,7 +27,7 @@ QByteArray MorningTune()
         "C3 G3 C4 E4 C4 G3 | C3 G3 C4 E4 C4 G3 | G2 D3 G3 B3 G3 D3 | C3 G3 C4 E4 C4 G3 | "
         "A2 E3 A3 C4 A3 E3 | G2 D3 G3 C3:3");
     const double eighth = 0.27;
-    Mixdown mix(kRingtoneRate, 1, 2 * 36 * eighth + 2.6);
+    Mixdown mix(kRingtoneRate, 1, 0.3 + 2 * ScoreBeats(ParseScore(melody)) * eighth + 2.3);
     Playing tune{.startSeconds = 0.3, .secondsPerBeat = eighth, .gain = 0.55, .legato = 0.95};
     Playing backing = tune;
     backing.gain = 0.3;
@@ -36,7 +36,7 @@ QByteArray MorningTune()
         PlayScore(mix, MarimbaVoice(), chords, backing);
         tune.startSeconds = backing.startSeconds = PlayScore(mix, SoftPadVoice(), melody, tune);
     }
-    mix.AddNote(MusicBoxVoice(), tune.startSeconds, 2.0, MidiHz(72 + 5), 0.4);
+    mix.AddNote(MusicBoxVoice(), tune.startSeconds, 2.0, MidiHz(72 + 5), 0.4); // the new key's tonic
     return WavBytes(mix.ToPcm(kPeak, 0.8));
 }
 
@@ -59,7 +59,7 @@ QByteArray RingingTune()
 QByteArray MusicBoxTune()
 {
     // The opening of Beethoven's "Für Elise" (public domain), one beat a sixteenth,
-    // on a music box, played twice.
+    // both hands an octave up where a music box sings, played twice.
     const QString right = QStringLiteral(
         "E5 D#5 E5 D#5 E5 B4 D5 C5 | A4:2 R C4 E4 A4 | B4:2 R E4 G#4 B4 | C5:2 R E4 E5 D#5 | "
         "E5 D#5 E5 B4 D5 C5 | A4:2 R C4 E4 A4 | B4:2 R E4 C5 B4 | A4:4");
@@ -67,7 +67,7 @@ QByteArray MusicBoxTune()
         "R:8 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2 E3 A3 R:3 | "
         "R:6 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2+E3+A3:4");
     const double sixteenth = 0.2;
-    Mixdown mix(kRingtoneRate, 1, 2 * 48 * sixteenth + 2.0);
+    Mixdown mix(kRingtoneRate, 1, 0.2 + 2 * ScoreBeats(ParseScore(right)) * sixteenth + 1.8);
     Playing melody{.startSeconds = 0.2, .secondsPerBeat = sixteenth, .gain = 0.6, .legato = 1.0, .transpose = 12};
     Playing bass = melody;
     bass.gain = 0.35;
