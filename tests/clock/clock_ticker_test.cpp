@@ -3,6 +3,7 @@
 #include "fake_services.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ TEST_F(ClockTickerTest, AClockSetBackGoesOnFromTheNewTime)
 {
     AdvanceTo(At(10, 0, 3));
     full.clear();
+    missed.clear();
 
     // A moment back: that second was handled already.
     AdvanceTo(At(10, 0, 2));

@@ -129,7 +129,7 @@ TEST_F(ClockWindowTest, EmbeddedAtStartBeforeTheTrayIconIsSet)
 
 TEST_F(ClockWindowTest, OtherEmbedTextsStartNotEmbedded)
 {
-    for (const QString text : {QStringLiteral("2"), QString(), QStringLiteral("yes")}) {
+    for (const QString& text : {QStringLiteral("2"), QString(), QStringLiteral("yes")}) {
         WriteIniKey(TavikIni::kFile, TavikIni::kSection, TavikIni::kEmbedded, text);
         ClockWindow& window = StartClock();
         EXPECT_FALSE(window.menu().isTicked(ClockMenuItem::Embed)) << text.toStdString();

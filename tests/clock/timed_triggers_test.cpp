@@ -106,10 +106,11 @@ TEST_F(TimedTriggersTest, ShutdownWarnsAMinuteBeforeAndRequestsAtSecondTen)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(actedAt, expected);
         EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Farlow.exe")});
-        if (c.request.isValid())
+        if (c.request.isValid()) {
             EXPECT_EQ(fakes.shutdown.requests, QList<ShutdownMode>{c.requested});
-        else
+        } else {
             EXPECT_TRUE(fakes.shutdown.requests.isEmpty());
+        }
     }
 }
 
@@ -141,8 +142,9 @@ TEST_F(TimedTriggersTest, AlarmRingsAtSecondFiveOfItsMinute)
         RunDay(false, false, true);
 
         EXPECT_EQ(actedAt, c.rings.isValid() ? QList<QTime>{c.rings} : QList<QTime>{});
-        if (c.rings.isValid())
+        if (c.rings.isValid()) {
             EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Sondrel.exe")});
+        }
     }
 }
 

@@ -214,7 +214,11 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
              junk.close();
              store(junk.fileName())(r);
          }},
-        {"ringtone stored as a number", store(42)},
+        {"settings file that is no record file", [](TempRunDirectory& r) {
+             QFile broken(r.file(u"\\Data\\nlsj.edb"));
+             ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             broken.write("not a record file");
+         }},
         {"no settings file", [](TempRunDirectory& r) {
              ASSERT_TRUE(QFile::remove(r.file(u"\\Data\\nlsj.edb")));
          }},
