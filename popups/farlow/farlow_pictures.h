@@ -10,7 +10,7 @@ namespace farlow {
 // The warning's own pictures and sound, made in code so that the program needs no
 // data files beside it.
 
-inline constexpr int kWarningFrameMilliseconds = 120;
+inline constexpr int kWarningFrameMilliseconds = 120; // as the shared animation is drawn
 
 // The frames of the animated warning picture, 114 × 110, shown in turn.
 QList<QImage> DrawWarningFrames();

@@ -23,11 +23,8 @@ TEST(ClockStartTest, ShowsItsWindowAtTheStoredPlaceAndStoresItsMoves)
     InstalledProgram clock(run, QStringLiteral("clock"));
     ASSERT_TRUE(clock.start());
 
-    QString window;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        window = FindWindow(clock.process().processId(), QStringLiteral("Zorvane "));
-        return !window.isEmpty();
-    }, 15000));
+    const QString window = WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane "));
+    ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(WindowGeometry(window), QRect(321, 123, 114, 114));
 
     MoveWindow(window, 400, 300);

@@ -71,11 +71,8 @@ TEST(ClockTrayTest, TrayMenuFlipsTheChimeAndExitStoresTheExitValues)
     QTest::qWait(500);
     InstalledProgram clock(run, QStringLiteral("clock"));
     ASSERT_TRUE(clock.start());
-    QString window;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        window = FindWindow(clock.process().processId(), QStringLiteral("Zorvane "));
-        return !window.isEmpty();
-    }, 15000));
+    const QString window = WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane "));
+    ASSERT_FALSE(window.isEmpty());
     // Two ticks: the hands are drawn and the round outline is set.
     QTest::qWait(2500);
 

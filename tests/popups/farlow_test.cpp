@@ -1,5 +1,6 @@
 // The shutdown warning's window: its look, its sound, and the farewell stepped one
 // 20 ms step at a time so that the whole 14-second sequence is checked in an instant.
+#include "pictures.h"
 #include "animated_picture_box.h"
 #include "fake_services.h"
 #include "shutdown_warning_window.h"
@@ -82,7 +83,8 @@ TEST_F(FarlowWindow, IsASmallAlwaysOnTopNoticeWithItsText)
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->windowType(), Qt::Tool);
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->windowIcon().availableSizes().size(), 6u);
+    // A multi-size icon: every size the shared program icon is drawn at.
+    EXPECT_EQ(window->windowIcon().availableSizes().size(), ProgramIconImages().size());
 
     auto* text = window->findChild<QLabel*>(QStringLiteral("标签2"));
     ASSERT_NE(text, nullptr);

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 QString FindWindow(qint64 pid, const QString& title)
 {
@@ -16,6 +17,16 @@ QString FindWindow(qint64 pid, const QString& title)
             return id.trimmed();
     }
     return {};
+}
+
+QString WaitForWindow(qint64 pid, const QString& title, int timeoutMs)
+{
+    QString window;
+    QTest::qWaitFor([&] {
+        window = FindWindow(pid, title);
+        return !window.isEmpty();
+    }, timeoutMs);
+    return window;
 }
 
 QRect WindowGeometry(const QString& windowId)
