@@ -22,11 +22,11 @@ QString FindWindow(qint64 pid, const QString& title)
 QString WaitForWindow(qint64 pid, const QString& title, int timeoutMs)
 {
     QString window;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         window = FindWindow(pid, title);
         return !window.isEmpty();
     }, timeoutMs);
-    return window;
+    return shown ? window : QString();
 }
 
 QRect WindowGeometry(const QString& windowId)
