@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth trayer xdotool x11-utils
+  xvfb xauth trayer xdotool procps
 )
 
 missing=()
