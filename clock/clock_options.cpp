@@ -124,6 +124,7 @@ void ClockWindow::ApplyEmbedOption()
         settings_.WriteField(SettingsField::kClockHidden, false);
         ApplyHideOption();
     }
+    SetStaysOnDesktop(*this, embedded);
     menu_->setItemEnabled(ClockMenuItem::KeepOnTop, !embedded);
     menu_->setItemEnabled(ClockMenuItem::HideClock, !embedded);
     dragger_->setEnabled(!embedded);

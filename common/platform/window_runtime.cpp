@@ -47,14 +47,29 @@ void SetRoundOutline(QWidget& window, bool round)
         window.clearMask();
 }
 
-void SetAlwaysOnTop(QWidget& window, bool onTop)
+namespace {
+
+// Changing a window flag re-creates the native window, which hides it: show it again.
+void SetWindowFlagIfDifferent(QWidget& window, Qt::WindowType flag, bool on)
 {
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+    if (window.windowFlags().testFlag(flag) == on)
         return;
     const bool wasVisible = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    window.setWindowFlag(flag, on);
     if (wasVisible)
         window.show();
+}
+
+} // namespace
+
+void SetAlwaysOnTop(QWidget& window, bool onTop)
+{
+    SetWindowFlagIfDifferent(window, Qt::WindowStaysOnTopHint, onTop);
+}
+
+void SetStaysOnDesktop(QWidget& window, bool onDesktop)
+{
+    SetWindowFlagIfDifferent(window, Qt::WindowStaysOnBottomHint, onDesktop);
 }
 
 WindowDragger::WindowDragger(QWidget& window)

@@ -25,6 +25,10 @@ void SetRoundOutline(QWidget& window, bool round);
 // Changes the flag only when it differs (changing it re-creates the native window).
 void SetAlwaysOnTop(QWidget& window, bool onTop);
 
+// Keeps the window below all others, on the desktop, or frees it; changes it only when
+// it differs.
+void SetStaysOnDesktop(QWidget& window, bool onDesktop);
+
 // Lets the user drag a window by any point of the widgets it watches.
 class WindowDragger : public QObject {
     Q_OBJECT

@@ -72,6 +72,7 @@ TEST_F(ClockOptionsTest, EmbeddingAHiddenOnTopClockShowsItPinned)
     EXPECT_TRUE(clock->isVisible());
     EXPECT_FALSE(clock->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(clock->isDraggable());
+    EXPECT_TRUE(clock->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
     for (ClockMenuItem item : {ClockMenuItem::KeepOnTop, ClockMenuItem::HideClock}) {
         EXPECT_FALSE(clock->menu().isTicked(item));
         EXPECT_FALSE(clock->menu().item(item).isEnabled());
@@ -82,6 +83,7 @@ TEST_F(ClockOptionsTest, EmbeddingAHiddenOnTopClockShowsItPinned)
     Choose(ClockMenuItem::Embed);
 
     EXPECT_TRUE(clock->isDraggable());
+    EXPECT_FALSE(clock->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
     for (ClockMenuItem item : {ClockMenuItem::KeepOnTop, ClockMenuItem::HideClock}) {
         EXPECT_FALSE(clock->menu().isTicked(item));
         EXPECT_TRUE(clock->menu().item(item).isEnabled());
