@@ -20,11 +20,13 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -36,6 +38,10 @@ constexpr int kFullHeight = 80;
 // The roll-up takes the height from 80 down by one pixel at a time to a 4-pixel line.
 constexpr int kRollUpSteps = 76;
 constexpr int kTickMs = 500;
+// The clock's part of the left side, left of the arrow button.
+constexpr int kClockAreaWidth = 190;
+constexpr int kDateTop = 5;
+constexpr int kDateHeight = 17;
 
 const QString kColon = QStringLiteral(":");
 
@@ -52,7 +58,8 @@ const QString kLunarStyle = QStringLiteral("color: #f2c46d; background: transpar
 const QString kColonStyle = QStringLiteral("color: #6cf5c8; background: transparent;");
 const QString kExplanationStyle = QStringLiteral("color: #24405a; background: transparent;");
 const QColor kLedLit(0x6c, 0xf5, 0xc8);
-const QColor kLedUnlit(0x6c, 0xf5, 0xc8, 0x1c);
+// Unlit bars barely show, as on a real display, without blurring the lit ones.
+const QColor kLedUnlit(0x6c, 0xf5, 0xc8, 0x10);
 
 // Chinese faces first, so the texts never fall back to boxes where a face exists.
 QFont StripFont(int pixelSize, bool bold = false)
@@ -147,12 +154,12 @@ void DigitalClockWindow::BuildLeftPart()
     leftBackground_->setMouseTracking(true);
 
     // Top line: year, month, day, weekday; the design texts show until the first tick.
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    yearLabel_ = AddTextLabel(this, QStringLiteral("年月日"), {8, 5, 50, 17}, kDateStyle, right);
-    monthLabel_ = AddTextLabel(this, QStringLiteral("星期"), {58, 5, 32, 17}, kDateStyle, right);
-    dayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {90, 5, 32, 17}, kDateStyle, right);
-    weekdayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {128, 5, 56, 17}, kWeekdayStyle,
-                                 Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    yearLabel_ = AddTextLabel(this, QStringLiteral("年月日"), {}, kDateStyle, centred);
+    monthLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kDateStyle, centred);
+    dayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kDateStyle, centred);
+    weekdayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kWeekdayStyle, centred);
+    LayOutDateLine();
 
     // The LED time hh:mm:ss, the seconds smaller and set lower, sharing the baseline.
     const int ledTop = 26;
@@ -174,7 +181,7 @@ void DigitalClockWindow::BuildLeftPart()
     // Over the clock, below the 4-pixel line the rolled-up strip keeps and left of the
     // arrow button, so that the background still answers there.
     clockMouseArea_ = new QLabel(this);
-    clockMouseArea_->setGeometry(0, 4, kNarrowWidth - 10, kFullHeight - 4);
+    clockMouseArea_->setGeometry(0, 4, kClockAreaWidth, kFullHeight - 4);
     clockMouseArea_->setAttribute(Qt::WA_TranslucentBackground);
     clockMouseArea_->setStyleSheet(QStringLiteral("background: transparent;"));
     clockMouseArea_->setMouseTracking(true);
@@ -209,10 +216,12 @@ void DigitalClockWindow::BuildRightPart()
     zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
 
     daylightSavingBox_ = new QCheckBox(QStringLiteral("是否执行夏令时："), this);
-    daylightSavingBox_->setGeometry(214, 55, 160, 20);
     // The text asks the question and the box after it answers.
     daylightSavingBox_->setLayoutDirection(Qt::RightToLeft);
-    daylightSavingBox_->setStyleSheet(QStringLiteral("QCheckBox { color: #24405a; background: transparent; }"));
+    QPalette palette = daylightSavingBox_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x24, 0x40, 0x5a));
+    daylightSavingBox_->setPalette(palette);
+    daylightSavingBox_->setGeometry(QRect(QPoint(214, 55), daylightSavingBox_->sizeHint()));
 }
 
 QString DigitalClockWindow::GmtIniFile() const
@@ -262,6 +271,24 @@ void DigitalClockWindow::ShowDate()
     monthLabel_->setText(ToText(date.month()) + QStringLiteral("月"));
     dayLabel_->setText(ToText(date.day()) + QStringLiteral("日"));
     weekdayLabel_->setText(WeekdayText(date));
+    LayOutDateLine();
+}
+
+void DigitalClockWindow::LayOutDateLine()
+{
+    // Side by side and centred over the clock however wide the texts are, the date
+    // written close as "2008年2月7日" and the weekday a little apart.
+    QLabel* const line[] = {yearLabel_, monthLabel_, dayLabel_, weekdayLabel_};
+    const int gaps[] = {2, 2, 8, 0};
+    int total = 0;
+    for (std::size_t i = 0; i < std::size(line); ++i)
+        total += line[i]->sizeHint().width() + gaps[i];
+    int x = std::max(0, (kClockAreaWidth - total) / 2);
+    for (std::size_t i = 0; i < std::size(line); ++i) {
+        const int width = line[i]->sizeHint().width();
+        line[i]->setGeometry(x, kDateTop, width, kDateHeight);
+        x += width + gaps[i];
+    }
 }
 
 void DigitalClockWindow::ShowLedTime()

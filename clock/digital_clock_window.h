@@ -86,6 +86,7 @@ private:
     void OnDigitalClockCreated();
     void ComputeWorldTime();
     void ShowDate();
+    void LayOutDateLine();
     void ShowLedTime();
     void ShowLunarDate();
     void OnWorldZoneSelected();
