@@ -123,12 +123,10 @@ DigitalClockWindow::DigitalClockWindow(ClockMenu& menu, RecordFile& settings,
     setWindowTitle(QStringLiteral("数字时钟"));
     setFont(StripFont(12));
     setGeometry(kDesignLeft, kDesignTop, kWideWidth, kFullHeight);
-    BuildRightPart();
     BuildLeftPart();
+    BuildRightPart();
 
-    for (QWidget* handle : {static_cast<QWidget*>(leftBackground_),
-                            static_cast<QWidget*>(rightBackground_),
-                            static_cast<QWidget*>(clockMouseArea_)})
+    for (QLabel* handle : {leftBackground_, rightBackground_, clockMouseArea_})
         dragger_->watch(*handle);
     // Installed after the dragger, so this filter sees the events first.
     clockMouseArea_->installEventFilter(this);

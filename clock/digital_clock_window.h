@@ -93,7 +93,6 @@ private:
     void OnWorldDstToggled(bool ticked);
     void ShowWorldZoneTip();
     void OnDigitalClockRightClick();
-    void UnloadWindow();
     QString GmtIniFile() const;
 
     ClockMenu& menu_;
