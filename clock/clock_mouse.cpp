@@ -2,6 +2,7 @@
 #include "clock_window.h"
 
 #include "clock_face.h"
+#include "digital_clock_window.h"
 #include "platform/window_runtime.h"
 #include "settings_record.h"
 #include "values.h"

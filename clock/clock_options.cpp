@@ -2,6 +2,7 @@
 // and then applied.
 #include "clock_window.h"
 
+#include "digital_clock_window.h"
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "platform/window_runtime.h"

@@ -2,6 +2,7 @@
 #include "clock_window.h"
 
 #include "about_window.h"
+#include "digital_clock_window.h"
 #include "month_calendar_window.h"
 #include "platform/window_runtime.h"
 #include "shutdown_timer_window.h"
@@ -31,9 +32,19 @@ void ClockWindow::OpenSmallWindow(ClockMenuItem item)
 
 void ClockWindow::ShowDigitalClock()
 {
+    // Ticked again before the open strip saw it unticked: that strip stays, no second one.
+    if (digitalWindow_)
+        return;
+    hide();
+    DigitalClockWindow window(*menu_, settings_, runDirectory_, services_.time, *this);
+    digitalWindow_ = &window;
+    // The one-second tick goes on meanwhile: it is a timer of this window's own.
+    LoadWindow(window);
+    // Nothing of this window may be touched from here on: the hold may have ended
+    // because this window is being destroyed (see ~ClockWindow).
 }
 
-QWidget* ClockWindow::digitalWindow() const
+DigitalClockWindow* ClockWindow::digitalWindow() const
 {
-    return nullptr;
+    return digitalWindow_;
 }

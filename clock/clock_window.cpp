@@ -1,6 +1,7 @@
 #include "clock_window.h"
 
 #include "clock_face.h"
+#include "digital_clock_window.h"
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "platform/window_runtime.h"
@@ -46,6 +47,10 @@ ClockWindow::ClockWindow(const RunDirectory& runDirectory, Services& services)
 
 ClockWindow::~ClockWindow()
 {
+    // An open digital clock holds references to this window's menu and settings: it is
+    // let go first, so its modal hold ends without its tick touching them again.
+    if (digitalWindow_)
+        digitalWindow_->Unload();
     OnClockWindowClosing();
 }
 
@@ -139,6 +144,10 @@ void ClockWindow::OnExitMenu()
     WriteIni(runDirectory_.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kDigitalClockOff,
              FlagText(true));
     settings_.WriteField(SettingsField::kClockHidden, false);
+    // Chosen from the digital clock's menu, this runs inside its modal hold: that hold
+    // ends first, so the program's end does not wait on it.
+    if (digitalWindow_)
+        digitalWindow_->Unload();
     close();
 }
 

@@ -8,10 +8,12 @@
 #include "run_directory.h"
 #include "timed_triggers.h"
 
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 class ClockFace;
+class DigitalClockWindow;
 class QLabel;
 class WindowDragger;
 
@@ -28,7 +30,7 @@ public:
     void OnClockWindowCreated();
     // Size, place, skin, tick marks and hand insets from the settings record.
     void LoadClockSettings();
-    // "退出 (&X)": clears the run flags and ends the program.
+    // "退出 (&X)": clears the run flags and ends the program, the digital clock with it.
     void OnExitMenu();
 
     // Option apply routines.
@@ -61,6 +63,8 @@ public:
     QLabel& mouseArea() { return *mouseArea_; }
     bool isDraggable() const;
     bool hasTrayIcon() const { return tray_ != nullptr; }
+    // The digital clock window while it is open, else null.
+    DigitalClockWindow* digitalWindow() const;
 
     // The help file the help command opens.
     static inline const QString kHelpFile = QStringLiteral("\\使用说明.html");
@@ -86,8 +90,6 @@ private:
     void OpenSmallWindow(ClockMenuItem item);
     // Hides the analog clock and holds the digital clock open until its option is off.
     void ShowDigitalClock();
-    // The digital clock window while it is open, else null.
-    QWidget* digitalWindow() const;
 
     RunDirectory runDirectory_;
     Services& services_;
@@ -100,6 +102,8 @@ private:
     HandInsets handInsets_ = StepTenInsets();
     ClockTicker* ticker_;
     TimedTriggers triggers_;
+    // Lives on the stack of ShowDigitalClock while the clock holds it open.
+    QPointer<DigitalClockWindow> digitalWindow_;
     QTime tickTime_;
     // The size the last reload asked the window for.
     int requestedSize_ = 0;

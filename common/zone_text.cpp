@@ -158,7 +158,17 @@ QString ZoneHourShift(const QString& zone, int delta)
 
 QString ZonePlacesText(const QString& zone)
 {
-    return GbkMid(zone, kPlacesStart, kPlacesLength);
+    const QByteArray bytes = ToGbk(zone);
+    const qsizetype close = bytes.indexOf(')');
+    if (HasHourField(bytes) || close < 0)
+        return GbkMid(zone, kPlacesStart, kPlacesLength);
+    // Without an hour field the places do not begin at byte 13: "(GMT) 格林威治…" has
+    // its description from byte 7. They begin after the ")" and the blanks and dots
+    // behind it; none of these bytes can be the second half of a GBK character.
+    qsizetype first = close + 1;
+    while (first < bytes.size() && (bytes[first] == ' ' || bytes[first] == '.'))
+        ++first;
+    return GbkMid(zone, static_cast<int>(first) + 1, kPlacesLength);
 }
 
 QString ZoneTipText(const QString& zone)

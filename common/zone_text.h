@@ -30,7 +30,8 @@ ZoneOffsetValue ZoneOffset(const QString& zone);
 QString ZoneHourShift(const QString& zone, int delta);
 
 // The places of a zone text, bytes 13 to 64; a double-byte character cut at either
-// end is left out whole.
+// end is left out whole. A text without an hour field (the two "(GMT)" entries) has
+// its places after the ")" and the blanks and dots that follow it, up to 52 bytes.
 QString ZonePlacesText(const QString& zone);
 
 // The balloon tip over the world clock: "当前时区： " and the places.

@@ -198,14 +198,16 @@ TEST(ZonePlacesText, IsBytesThirteenToSixtyFourWithoutHalfCharacters)
     } cases[] = {
         {ZoneList()[57], QStringLiteral("北京，重庆，香港特别行政区，乌鲁木齐")},
         {ZoneList()[28], QStringLiteral("阿姆斯特丹，柏林，伯尔尼，罗马，斯德哥尔摩，维也纳")},
-        {ZoneList()[27], QStringLiteral("卡萨布兰卡，蒙罗维亚")},
-        // The description begins at byte 7; byte 13 begins a whole character.
-        {ZoneList()[26], QStringLiteral("治标准时间: 都柏林,爱丁堡,伦敦,里斯本")},
+        // A shifted entry keeps its hour field and so its places at byte 13.
+        {QStringLiteral("(GMT-00:00) 亚速尔群岛"), QStringLiteral("亚速尔群岛")},
         // "北" sits on bytes 12-13: it is left out, not halved.
         {QStringLiteral("(GMT+08:00)北京"), QStringLiteral("京")},
         // 26 characters from byte 14: the last one would need byte 65.
         {QStringLiteral("(GMT+08:00).a") + QString(26, QChar(0x4e00)), QStringLiteral("a") + QString(25, QChar(0x4e00))},
         {QString(), QString()},
+        // No ")" to start from: bytes 13 on, as for any text.
+        {QStringLiteral("北京时间"), QString()},
+        {QStringLiteral("abcdefghijkl北京"), QStringLiteral("北京")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Show(c.zone));
@@ -213,6 +215,44 @@ TEST(ZonePlacesText, IsBytesThirteenToSixtyFourWithoutHalfCharacters)
     }
     EXPECT_EQ(ZoneTipText(ZoneList()[50]), QStringLiteral("当前时区： 加德满都"));
     EXPECT_EQ(ZoneTipText(QString()), QStringLiteral("当前时区： "));
+}
+
+// The "(GMT)" entries have no hour field, and their descriptions do not start at byte
+// 13: the places follow the ")" and the blanks and dots after it, whole.
+TEST(ZonePlacesText, TextsWithoutAnHourFieldStartAfterTheBracket)
+{
+    const struct {
+        QString zone;
+        QString places;
+    } cases[] = {
+        {ZoneList()[26], QStringLiteral("格林威治标准时间: 都柏林,爱丁堡,伦敦,里斯本")},
+        {ZoneList()[27], QStringLiteral("卡萨布兰卡，蒙罗维亚")},
+        {QStringLiteral("(GMT+8:00).北京"), QStringLiteral("北京")},
+        {QStringLiteral("(GMT). . 北京"), QStringLiteral("北京")},
+        {QStringLiteral("(GMT)"), QString()},
+        {QStringLiteral("(GMT)   "), QString()},
+        // Up to 52 bytes from where the places begin, no half character at the end.
+        {QStringLiteral("(GMT) ") + QString(30, QChar(0x4e00)), QString(26, QChar(0x4e00))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.zone));
+        EXPECT_EQ(Show(ZonePlacesText(c.zone)), Show(c.places));
+    }
+    EXPECT_EQ(ZoneTipText(ZoneList()[26]),
+              QStringLiteral("当前时区： 格林威治标准时间: 都柏林,爱丁堡,伦敦,里斯本"));
+}
+
+// For every entry of the list the tip names all its places and nothing of its head.
+TEST(ZonePlacesText, IsEveryEntryWithoutItsHeadWhole)
+{
+    for (const QString& zone : ZoneList()) {
+        SCOPED_TRACE(Show(zone));
+        qsizetype first = zone.indexOf(u')') + 1;
+        while (first < zone.size() && (zone[first] == u' ' || zone[first] == u'.'))
+            ++first;
+        EXPECT_EQ(Show(ZonePlacesText(zone)), Show(zone.mid(first)));
+        EXPECT_FALSE(ZonePlacesText(zone).isEmpty());
+    }
 }
 
 // The choose-and-store steps against a real "\GMT.ini" in a fresh directory.
