@@ -38,8 +38,9 @@ void ClockWindow::ShowDigitalClock()
     hide();
     DigitalClockWindow window(*menu_, settings_, runDirectory_, services_.time, *this);
     digitalWindow_ = &window;
-    // The one-second tick goes on meanwhile: it is a timer of this window's own.
-    LoadWindow(window);
+    // The one-second tick goes on meanwhile: it is a timer of this window's own. The
+    // strip does not block the tray icon, which brings back the clock in use.
+    HoldWindowOpen(window);
     // Nothing of this window may be touched from here on: the hold may have ended
     // because this window is being destroyed (see ~ClockWindow).
 }

@@ -29,6 +29,16 @@ int LoadWindow(QDialog& window)
     return window.exec();
 }
 
+int HoldWindowOpen(QDialog& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    window.setWindowModality(Qt::NonModal);
+    window.show();
+    loop.exec();
+    return window.result();
+}
+
 void SetWindowTransparency(QWidget& window, int alpha)
 {
     const double opacity = std::clamp(alpha, 0, 255) / 255.0;

@@ -17,6 +17,10 @@ void ProcessEvents();
 // Shows the window modally; returns when it has closed. Timers of other windows go on.
 int LoadWindow(QDialog& window);
 
+// Shows the window and returns when it has finished, like LoadWindow, but leaves the
+// program's other windows (its tray icon above all) open to the user meanwhile.
+int HoldWindowOpen(QDialog& window);
+
 // Alpha 0..255, 255 opaque. Changes the window only when the value differs.
 void SetWindowTransparency(QWidget& window, int alpha);
 // The round outline (the circle filling the window) or the plain rectangle;
