@@ -1,25 +1,13 @@
 #include "image_files.h"
 
+#include "little_endian.h"
+
 #include <QBuffer>
 #include <QtEndian>
 
 namespace {
 
 void AppendU8(QByteArray& out, int value) { out.append(char(quint8(value))); }
-
-void AppendU16(QByteArray& out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void AppendU32(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 // The bitmap of one icon entry: a header that states twice the height (picture and
 // mask), the BGRA rows bottom-up, then the mask rows bottom-up, each padded to 32 bits.

@@ -1,23 +1,10 @@
 #include "wav_file.h"
 
+#include "little_endian.h"
+
 #include <QtEndian>
 
-
 namespace {
-
-void AppendU16(QByteArray& out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void AppendU32(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 quint16 U16At(const QByteArray& in, qsizetype at)
 {
