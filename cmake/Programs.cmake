@@ -1,12 +1,10 @@
 # zorvane_library(name DIR) : a static library of every .cpp in DIR but main.cpp.
-# Tests link every such library (see tests/).
 function(zorvane_library name dir)
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${dir}")
   zorvane_warnings(${name})
-  set_property(GLOBAL APPEND PROPERTY ZORVANE_PROGRAM_LIBRARIES ${name})
 endfunction()
 
 # zorvane_program(target OUTPUT_NAME main.cpp LIBS...) : a program laid into the run directory.

@@ -15,6 +15,10 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "xcb");
         }
     }
+    // CTest lists the cases before running them, with no display at hand.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--gtest_list_tests") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -20,8 +20,8 @@ TEST(LunarTableSource, MatchesTheCheckedInTable)
     const std::optional<QByteArray> source = MakeLunarTableSourceFromFile(
         QStringLiteral(ZORVANE_SOURCE_DIR "/data/lunar-months-1900-2100.tsv"), &error);
     ASSERT_TRUE(source.has_value()) << error.toStdString();
-    EXPECT_EQ(*source, ReadSourceFile("common/lunar_table.cpp"))
-        << "common/lunar_table.cpp is stale: regenerate it with tools/make_lunar_table";
+    EXPECT_EQ(*source, ReadSourceFile("common/core/lunar_table.cpp"))
+        << "common/core/lunar_table.cpp is stale: regenerate it with tools/make_lunar_table";
 }
 
 const QByteArray kHeader = "gregorian_start\tlunar_year\tmonth\tleap\tdays\n";

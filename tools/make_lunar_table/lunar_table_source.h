@@ -8,7 +8,7 @@
 #include <optional>
 
 // Turns the list of lunar months (data/lunar-months-1900-2100.tsv) into the C++ source
-// of the compact table that common/lunar_table.cpp holds.
+// of the compact table that common/core/lunar_table.cpp holds.
 
 // One line of the month list: the Gregorian day the month begins, its lunar year,
 // its number, whether it is a leap month and how many days it has.

@@ -1,5 +1,5 @@
 // make_lunar_table <lunar-months.tsv> <lunar_table.cpp>
-// Writes the compact lunar table that common/ compiles in, from the month list.
+// Writes the compact lunar table that the core library compiles in, from the month list.
 #include "lunar_table_source.h"
 
 #include <QSaveFile>

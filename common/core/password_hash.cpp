@@ -1,7 +1,7 @@
 #include "password_hash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <array>
@@ -15,10 +15,23 @@ constexpr qsizetype kHashBytes = 32;
 // an open spin for minutes.
 constexpr int kMaxIterations = 1000000;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), one block: the 32-byte hash is exactly one
+// output of the hash. Written here so the store needs nothing beyond Qt Core.
 QByteArray Derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                              salt, iterations, kHashBytes);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4); // the block index, 1, big-endian
+    QByteArray block = mac.result();
+    QByteArray hash = block;
+    for (int round = 1; round < iterations; ++round) {
+        mac.reset();
+        mac.addData(block);
+        block = mac.result();
+        for (qsizetype i = 0; i < hash.size(); ++i)
+            hash[i] = static_cast<char>(hash[i] ^ block[i]);
+    }
+    return hash.left(kHashBytes);
 }
 
 bool EqualInConstantTime(const QByteArray& a, const QByteArray& b)
