@@ -1,7 +1,11 @@
 #pragma once
 
+#include "clock_options.h"
+
 #include <QHash>
 #include <QObject>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -27,20 +31,22 @@ enum class ClockMenuItem {
     Exit,
 };
 
-// The menu tree. Options are checkable items whose tick mark is the live state of the
-// option; Qt flips the mark when the item is chosen, before `chosen` is emitted.
+// The option an item shows, if it is an option item.
+std::optional<ClockOption> OptionOfItem(ClockMenuItem item);
+
+// The menu tree. Option items show the state of ClockOptions: their tick marks and
+// whether they can be chosen follow its changes. Choosing an item only emits `chosen`;
+// the mark changes when the option does.
 class ClockMenu : public QObject {
     Q_OBJECT
 public:
-    explicit ClockMenu(QWidget* owner);
+    ClockMenu(const ClockOptions& options, QWidget* owner);
     ~ClockMenu() override;
 
     QMenu& root() { return *root_; }
     QAction& item(ClockMenuItem which) const;
 
     bool isTicked(ClockMenuItem which) const;
-    void setTicked(ClockMenuItem which, bool ticked);
-    void setItemEnabled(ClockMenuItem which, bool enabled);
 
     // Shows the menu at the mouse and returns when it closes.
     void popUpAtMouse();
@@ -49,9 +55,10 @@ signals:
     void chosen(ClockMenuItem which);
 
 private:
-    QAction* addItem(QMenu& menu, ClockMenuItem which, const QString& text, bool checkable = false,
-                     bool ticked = false);
+    QAction* addItem(QMenu& menu, ClockMenuItem which, const QString& text);
+    void showOption(ClockOption option);
 
+    const ClockOptions& options_;
     QMenu* root_;
     QHash<ClockMenuItem, QAction*> items_;
 };

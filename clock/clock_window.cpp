@@ -1,23 +1,49 @@
 #include "clock_window.h"
 
+#include "about_window.h"
 #include "clock_face.h"
+#include "clock_log.h"
 #include "digital_clock_window.h"
-#include "ini_file.h"
-#include "ini_keys.h"
+#include "month_calendar_window.h"
 #include "platform/window_runtime.h"
-#include "settings_record.h"
+#include "shutdown_timer_window.h"
 #include "values.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
+#include <QCursor>
+#include <QToolTip>
+
+#include <algorithm>
+
+using namespace SettingsField;
 
 namespace {
 
-constexpr int kDesignLeft = 850;
-constexpr int kDesignTop = 20;
 // The largest face; the mouse area keeps this size at every face size.
 constexpr int kLargestFace = 143;
+
+// Where each flag option is stored; the embed option lives in Tavik.ini instead.
+const SettingKey<bool>* StoredFieldOf(ClockOption option)
+{
+    switch (option) {
+    case ClockOption::DigitalClock:
+        return &kDigitalClockOption;
+    case ClockOption::KeepOnTop:
+        return &kKeepOnTopOption;
+    case ClockOption::HideClock:
+        return &kClockHidden;
+    case ClockOption::Chime:
+        return &kChimeOption;
+    case ClockOption::Alarm:
+        return &kAlarmOption;
+    case ClockOption::Memo:
+        return &kMemoOption;
+    case ClockOption::Embed:
+        break;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -25,22 +51,24 @@ ClockWindow::ClockWindow(const RunDirectory& runDirectory, Services& services)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::NoDropShadowWindowHint)
     , runDirectory_(runDirectory)
     , services_(services)
-    , menu_(new ClockMenu(this))
+    , gmtIni_(runDirectory_)
+    , tavikIni_(runDirectory_)
+    , menu_(new ClockMenu(options_, this))
     , face_(new ClockFace(this))
-    , mouseArea_(new QLabel(this))
+    , mouseArea_(new MouseArea(this))
     , dragger_(new WindowDragger(*this))
     , ticker_(new ClockTicker(services.time, this))
-    , triggers_(settings_, runDirectory_, services)
 {
     setWindowTitle(QStringLiteral("Zorvane "));
-    setGeometry(kDesignLeft, kDesignTop, kLargestFace, kLargestFace);
+    setGeometry(kWindowLeft.firstStart.toInt(), kWindowTop.firstStart.toInt(), kLargestFace,
+                kLargestFace);
     face_->setGeometry(0, 0, kLargestFace, kLargestFace);
     mouseArea_->setGeometry(0, 0, kLargestFace, kLargestFace);
-    mouseArea_->setAttribute(Qt::WA_TranslucentBackground);
-    mouseArea_->setMouseTracking(true);
     dragger_->watch(*mouseArea_);
-    mouseArea_->installEventFilter(this);
-    connect(menu_, &ClockMenu::chosen, this, &ClockWindow::OnMenuChosen);
+    connect(mouseArea_, &MouseArea::rightPressed, this, &ClockWindow::OnFaceRightClick);
+    connect(mouseArea_, &MouseArea::moved, this, &ClockWindow::ShowTodayTip);
+    connect(mouseArea_, &MouseArea::doubleClicked, this, &ClockWindow::OnFaceDoubleClick);
+    connect(menu_, &ClockMenu::chosen, this, &ClockWindow::onMenuChosen);
     connect(ticker_, &ClockTicker::second, this, &ClockWindow::OnClockTick);
     connect(ticker_, &ClockTicker::missedSecond, this, &ClockWindow::OnMissedSecond);
 }
@@ -54,19 +82,23 @@ ClockWindow::~ClockWindow()
     OnClockWindowClosing();
 }
 
+// ---- Start, reload, moves and the end -------------------------------------------------
+
 void ClockWindow::OnClockWindowCreated()
 {
     // The platform's own style stands in for the visual-style switch.
-    OpenSettingsDatabase(settings_, runDirectory_);
+    if (!settings_.open(runDirectory_))
+        qCWarning(lcClock, "the clock runs without its settings: %ls",
+                  qUtf16Printable(settings_.error()));
     LoadClockSettings();
     show();
 
-    if (ReadIni(runDirectory_.file(TavikIni::kFile), TavikIni::kSection, TavikIni::kEmbedded) ==
-        TavikIni::kEmbeddedOn) {
-        menu_->setTicked(ClockMenuItem::Embed, true);
+    tavikIni_.refresh();
+    if (tavikIni_.embedded()) {
+        options_.set(ClockOption::Embed, true);
         ApplyEmbedOption();
     }
-    SetTrayIcon();
+    setTrayIcon();
     // The tick runs from here on, also while a modal window holds the sequence below.
     ticker_->start();
     ApplyKeepOnTopOption();
@@ -76,19 +108,18 @@ void ClockWindow::OnClockWindowCreated()
 
 void ClockWindow::LoadClockSettings()
 {
-    using namespace SettingsField;
-    const int x = ToWhole(settings_.ReadNumber(kWindowLeft));
-    const int y = ToWhole(settings_.ReadNumber(kWindowTop));
-    const int size = ToWhole(settings_.ReadNumber(kClockSize));
+    const int x = settings_.value(kWindowLeft);
+    const int y = settings_.value(kWindowTop);
+    const int size = settings_.value(kClockSize);
 
-    menu_->setTicked(ClockMenuItem::Chime, settings_.ReadFlag(kChimeOption));
-    menu_->setTicked(ClockMenuItem::Alarm, settings_.ReadFlag(kAlarmOption));
-    menu_->setTicked(ClockMenuItem::Memo, settings_.ReadFlag(kMemoOption));
-    menu_->setTicked(ClockMenuItem::DigitalClock, settings_.ReadFlag(kDigitalClockOption));
-    menu_->setTicked(ClockMenuItem::KeepOnTop, settings_.ReadFlag(kKeepOnTopOption));
-    menu_->setTicked(ClockMenuItem::HideClock, settings_.ReadFlag(kClockHidden));
+    options_.set(ClockOption::Chime, settings_.value(kChimeOption));
+    options_.set(ClockOption::Alarm, settings_.value(kAlarmOption));
+    options_.set(ClockOption::Memo, settings_.value(kMemoOption));
+    options_.set(ClockOption::DigitalClock, settings_.value(kDigitalClockOption));
+    options_.set(ClockOption::KeepOnTop, settings_.value(kKeepOnTopOption));
+    options_.set(ClockOption::HideClock, settings_.value(kClockHidden));
 
-    face_->setSkin(settings_.ReadBytes(kSkin));
+    face_->setSkin(settings_.value(kSkin));
 
     move(x, y);
     requestedSize_ = size;
@@ -99,10 +130,10 @@ void ClockWindow::LoadClockSettings()
     }
 
     handInsets_ = HandInsets{
-        ToWhole(settings_.ReadNumber(kHourInset1)),   ToWhole(settings_.ReadNumber(kHourInset2)),
-        ToWhole(settings_.ReadNumber(kHourInset4)),   ToWhole(settings_.ReadNumber(kMinuteInset1)),
-        ToWhole(settings_.ReadNumber(kMinuteInset2)), ToWhole(settings_.ReadNumber(kSecondInset1)),
-        ToWhole(settings_.ReadNumber(kSecondInset2)),
+        ToWhole(settings_.value(kHourInset1)),   ToWhole(settings_.value(kHourInset2)),
+        ToWhole(settings_.value(kHourInset4)),   ToWhole(settings_.value(kMinuteInset1)),
+        ToWhole(settings_.value(kMinuteInset2)), ToWhole(settings_.value(kSecondInset1)),
+        ToWhole(settings_.value(kSecondInset2)),
     };
 }
 
@@ -114,8 +145,8 @@ void ClockWindow::moveEvent(QMoveEvent* event)
 
 void ClockWindow::OnClockWindowMoved()
 {
-    settings_.WriteField(SettingsField::kWindowLeft, x());
-    settings_.WriteField(SettingsField::kWindowTop, y());
+    settings_.set(kWindowLeft, x());
+    settings_.set(kWindowTop, y());
 }
 
 void ClockWindow::closeEvent(QCloseEvent* event)
@@ -131,19 +162,19 @@ void ClockWindow::OnClockWindowClosing()
     if (closingHandled_)
         return;
     closingHandled_ = true;
-    // The settings program's last transparency comes back for the next start.
-    const QVariant defaultTransparency = settings_.ReadField(SettingsField::kDefaultTransparency);
+    // The settings program's last transparency comes back for the next start, with the
+    // type it was stored with. Read afresh: the settings program may have set it since.
+    settings_.refresh();
+    const QVariant defaultTransparency = settings_.stored(kDefaultTransparency);
     if (defaultTransparency.isValid())
-        settings_.WriteField(SettingsField::kTransparency, defaultTransparency);
+        settings_.setStored(kTransparency, defaultTransparency);
 }
 
 void ClockWindow::OnExitMenu()
 {
-    WriteIni(runDirectory_.file(TavikIni::kFile), TavikIni::kSection, TavikIni::kRunFlag,
-             FlagText(false));
-    WriteIni(runDirectory_.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kDigitalClockOff,
-             FlagText(true));
-    settings_.WriteField(SettingsField::kClockHidden, false);
+    tavikIni_.setRunFlag(false);
+    gmtIni_.setDigitalClockOff(true);
+    settings_.set(kClockHidden, false);
     // Chosen from the digital clock's menu, this runs inside its modal hold: that hold
     // ends first, so the program's end does not wait on it.
     if (digitalWindow_)
@@ -151,11 +182,257 @@ void ClockWindow::OnExitMenu()
     close();
 }
 
-void ClockWindow::SetTrayIcon()
+DigitalClockWindow* ClockWindow::digitalWindow() const
+{
+    return digitalWindow_;
+}
+
+bool ClockWindow::isDraggable() const
+{
+    return dragger_->isEnabled();
+}
+
+// ---- The tick --------------------------------------------------------------------------
+
+void ClockWindow::OnClockTick(const QDateTime& second)
+{
+    // Another program's writes since the last tick, if any: one cheap look otherwise.
+    settings_.refresh();
+    // One reading of the time for the whole tick, so hour, minute and second agree.
+    tickTime_ = second.time();
+
+    face_->drawHands(ComputeFaceDrawing(tickTime_.hour(), tickTime_.minute(), tickTime_.second(),
+                                        face_->width(), face_->height(), handInsets_),
+                     HandColours{ColourFromStored(settings_.value(kHourHandColour)),
+                                 ColourFromStored(settings_.value(kMinuteHandColour)),
+                                 ColourFromStored(settings_.value(kSecondHandColour))});
+
+    SetRoundOutline(*this, !settings_.value(kRectangularOutline));
+
+    if (faceChangedInRecord())
+        LoadClockSettings();
+
+    runTriggers();
+
+    options_.set(ClockOption::HideClock, settings_.value(kClockHidden));
+
+    // A stored 0 must not leave an invisible clock that cannot be found again.
+    SetWindowTransparency(*this, std::clamp(settings_.value(kTransparency), 1, 255));
+}
+
+void ClockWindow::OnMissedSecond(const QDateTime& second)
+{
+    settings_.refresh();
+    tickTime_ = second.time();
+    runTriggers();
+}
+
+void ClockWindow::runTriggers()
+{
+    TriggerSettings triggers;
+    triggers.chimeOn = options_.isOn(ClockOption::Chime);
+    triggers.shutdownArmed = settings_.value(kShutdownArmed);
+    triggers.shutdownHour = SettingValue<double>(settings_.stored(kShutdownHour));
+    triggers.shutdownMinute = SettingValue<double>(settings_.stored(kShutdownMinute));
+    triggers.shutdownMode = settings_.value(kShutdownMode);
+    triggers.alarmOn = options_.isOn(ClockOption::Alarm);
+    triggers.alarmPm = settings_.value(kAlarmPm);
+    triggers.alarmHour = SettingValue<double>(settings_.stored(kAlarmHour));
+    triggers.alarmMinute = SettingValue<double>(settings_.stored(kAlarmMinute));
+    RunTriggerActions(DueTriggers(triggers, tickTime_), runDirectory_, services_);
+}
+
+// A new size or a new skin in the record means the settings program changed the face.
+// The stored size is compared, made whole, with the size the window was asked for, so
+// a fractional size or one the window refused does not reload every second.
+bool ClockWindow::faceChangedInRecord() const
+{
+    if (settings_.value(kClockSize) != requestedSize_)
+        return true;
+    return settings_.value(kSkin) != face_->skinBytes();
+}
+
+// ---- Options ---------------------------------------------------------------------------
+
+void ClockWindow::onMenuChosen(ClockMenuItem item)
+{
+    if (const std::optional<ClockOption> option = OptionOfItem(item))
+        toggleOption(*option);
+    else
+        runMenuCommand(item);
+}
+
+// Flips the option, stores its new state at once, then applies it.
+void ClockWindow::toggleOption(ClockOption option)
+{
+    options_.set(option, !options_.isOn(option));
+    storeOption(option);
+    switch (option) {
+    case ClockOption::DigitalClock:
+        ApplyDigitalClockOption();
+        break;
+    case ClockOption::KeepOnTop:
+        ApplyKeepOnTopOption();
+        break;
+    case ClockOption::HideClock:
+        ApplyHideOption();
+        break;
+    case ClockOption::Embed:
+        ApplyEmbedOption();
+        break;
+    case ClockOption::Memo:
+        ApplyMemoOption();
+        break;
+    case ClockOption::Chime:
+    case ClockOption::Alarm:
+        // Read by the tick itself.
+        break;
+    }
+}
+
+void ClockWindow::storeOption(ClockOption option)
+{
+    if (option == ClockOption::Embed)
+        tavikIni_.setEmbedded(options_.isOn(option));
+    else
+        settings_.set(*StoredFieldOf(option), options_.isOn(option));
+}
+
+void ClockWindow::ApplyKeepOnTopOption()
+{
+    SetAlwaysOnTop(*this, options_.isOn(ClockOption::KeepOnTop));
+}
+
+void ClockWindow::ApplyHideOption()
+{
+    const bool visible = !options_.isOn(ClockOption::HideClock);
+    if (options_.isOn(ClockOption::DigitalClock) && digitalWindow())
+        digitalWindow()->setVisible(visible);
+    else
+        setVisible(visible);
+}
+
+void ClockWindow::ApplyEmbedOption()
+{
+    const bool embedded = options_.isOn(ClockOption::Embed);
+    if (embedded) {
+        options_.set(ClockOption::KeepOnTop, false);
+        storeOption(ClockOption::KeepOnTop);
+        ApplyKeepOnTopOption();
+        options_.set(ClockOption::HideClock, false);
+        storeOption(ClockOption::HideClock);
+        ApplyHideOption();
+    }
+    SetStaysOnDesktop(*this, embedded);
+    options_.setOffered(ClockOption::KeepOnTop, !embedded);
+    options_.setOffered(ClockOption::HideClock, !embedded);
+    dragger_->setEnabled(!embedded);
+}
+
+void ClockWindow::ApplyMemoOption()
+{
+    if (options_.isOn(ClockOption::Memo)) {
+        // The flag goes first: the watcher ends as soon as it reads "假".
+        tavikIni_.setRunFlag(true);
+        services_.programs.RunProgram(runDirectory_.program(u"Tavik.exe"));
+    } else {
+        tavikIni_.setRunFlag(false);
+    }
+}
+
+void ClockWindow::ApplyDigitalClockOption()
+{
+    if (!options_.isOn(ClockOption::DigitalClock)) {
+        // An open digital window sees the unticked item at its next tick and closes.
+        gmtIni_.setDigitalClockOff(true);
+        return;
+    }
+    gmtIni_.setDigitalClockOff(false);
+    gmtIni_.refresh();
+    if (gmtIni_.localZone().isEmpty()) {
+        services_.messages.ShowMessageBox(
+            this, QStringLiteral("你还没有进行时区选择，请进入设置程序系统设置选项卡进行选择。"),
+            MessageBoxKind::Information);
+        options_.set(ClockOption::DigitalClock, false);
+        storeOption(ClockOption::DigitalClock);
+        gmtIni_.setDigitalClockOff(true);
+        return;
+    }
+    showDigitalClock();
+}
+
+// ---- Commands and the windows they open ------------------------------------------------
+
+void ClockWindow::runMenuCommand(ClockMenuItem item)
+{
+    switch (item) {
+    case ClockMenuItem::Help:
+        services_.files.OpenWithDefaultProgram(runDirectory_.file(kHelpFile));
+        break;
+    case ClockMenuItem::Settings:
+        services_.programs.RunProgram(runDirectory_.program(u"zuruzo.exe"));
+        break;
+    case ClockMenuItem::LunarCalendar:
+        services_.programs.RunProgram(runDirectory_.program(u"农历.exe"));
+        break;
+    case ClockMenuItem::GregorianCalendar:
+    case ClockMenuItem::Shutdown:
+    case ClockMenuItem::About:
+        openSmallWindow(item);
+        break;
+    case ClockMenuItem::Exit:
+        OnExitMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void ClockWindow::openSmallWindow(ClockMenuItem item)
+{
+    switch (item) {
+    case ClockMenuItem::Shutdown: {
+        ShutdownTimerWindow window(settings_, services_, this);
+        LoadWindow(window);
+        break;
+    }
+    case ClockMenuItem::GregorianCalendar: {
+        MonthCalendarWindow window(services_.time.Now().date());
+        LoadWindow(window);
+        break;
+    }
+    case ClockMenuItem::About: {
+        AboutWindow window;
+        LoadWindow(window);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ClockWindow::showDigitalClock()
+{
+    // Ticked again before the open strip saw it unticked: that strip stays, no second one.
+    if (digitalWindow_)
+        return;
+    hide();
+    DigitalClockWindow window(options_, *menu_, settings_, gmtIni_, services_.time, *this);
+    digitalWindow_ = &window;
+    // The one-second tick goes on meanwhile: it is a timer of this window's own. The
+    // strip does not block the tray icon, which brings back the clock in use.
+    HoldWindowOpen(window);
+    // Nothing of this window may be touched from here on: the hold may have ended
+    // because this window is being destroyed (see ~ClockWindow).
+}
+
+// ---- Tray and mouse --------------------------------------------------------------------
+
+void ClockWindow::setTrayIcon()
 {
     if (tray_)
         return;
-    tray_ = new QSystemTrayIcon(QIcon(runDirectory_.file(u"\\time.ico")), this);
+    tray_ = new QSystemTrayIcon(QIcon(runDirectory_.file(u"time.ico")), this);
     tray_->setToolTip(QStringLiteral("多功能Zorvane v3.02"));
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
@@ -167,7 +444,48 @@ void ClockWindow::SetTrayIcon()
     emit trayIconSet();
 }
 
-bool ClockWindow::isDraggable() const
+void ClockWindow::OnTrayEvent(int kind)
 {
-    return dragger_->isEnabled();
+    if (kind == 3) {
+        menu_->popUpAtMouse();
+        return;
+    }
+    if (kind != 1 || options_.isOn(ClockOption::Embed))
+        return;
+    if (options_.isOn(ClockOption::HideClock)) {
+        if (options_.isOn(ClockOption::DigitalClock) && digitalWindow())
+            digitalWindow()->show();
+        else
+            show();
+        options_.set(ClockOption::HideClock, false);
+        storeOption(ClockOption::HideClock);
+    }
+    // In front for one second, then back to what the keep-on-top option says.
+    SetAlwaysOnTop(*this, true);
+    raise();
+    Delay(1000);
+    ApplyKeepOnTopOption();
+}
+
+void ClockWindow::OnFaceRightClick()
+{
+    menu_->popUpAtMouse();
+}
+
+QString ClockWindow::TodayTipText() const
+{
+    const QDate today = services_.time.Now().date();
+    return QStringLiteral("今天是 ") + ToText(today.day()) + QStringLiteral("日  ") +
+           WeekdayText(today);
+}
+
+void ClockWindow::ShowTodayTip()
+{
+    QToolTip::showText(QCursor::pos(), TodayTipText(), face_);
+}
+
+void ClockWindow::OnFaceDoubleClick()
+{
+    hide();
+    settings_.set(kClockHidden, true);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "clock_menu.h"
+#include "clock_options.h"
 #include "clock_ticker.h"
 #include "face_geometry.h"
+#include "ini_settings.h"
+#include "platform/mouse_area.h"
 #include "platform/services.h"
-#include "record_file.h"
 #include "run_directory.h"
+#include "settings_model.h"
 #include "timed_triggers.h"
 
 #include <QPointer>
@@ -14,11 +17,11 @@
 
 class ClockFace;
 class DigitalClockWindow;
-class QLabel;
 class WindowDragger;
 
 // The clock's startup window: a borderless square whose face is the skin picture with
-// the hands drawn over it every second. It owns the settings file for the program's life.
+// the hands drawn over it every second. It holds the settings file and the two INI files
+// for the program's life, and the options the menu shows.
 class ClockWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +31,7 @@ public:
     // The start sequence: open the settings, load them, place the window, then apply
     // the options. With the digital clock on this returns only when that window closes.
     void OnClockWindowCreated();
-    // Size, place, skin, tick marks and hand insets from the settings record.
+    // Size, place, skin, options and hand insets from the settings record.
     void LoadClockSettings();
     // "退出 (&X)": clears the run flags and ends the program, the digital clock with it.
     void OnExitMenu();
@@ -55,54 +58,58 @@ public:
     const QTime& tickTime() const { return tickTime_; }
     ClockTicker& ticker() { return *ticker_; }
 
+    ClockOptions& options() { return options_; }
     ClockMenu& menu() { return *menu_; }
-    RecordFile& settings() { return settings_; }
+    SettingsModel& settings() { return settings_; }
     const RunDirectory& runDirectory() const { return runDirectory_; }
     const HandInsets& handInsets() const { return handInsets_; }
     ClockFace& face() { return *face_; }
-    QLabel& mouseArea() { return *mouseArea_; }
+    MouseArea& mouseArea() { return *mouseArea_; }
     bool isDraggable() const;
     bool hasTrayIcon() const { return tray_ != nullptr; }
     // The digital clock window while it is open, else null.
     DigitalClockWindow* digitalWindow() const;
 
     // The help file the help command opens.
-    static inline const QString kHelpFile = QStringLiteral("\\使用说明.html");
+    static inline const QString kHelpFile = QStringLiteral("使用说明.html");
 
 signals:
     // The tray icon is up (the start sequence's fifth step).
     void trayIconSet();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void OnClockWindowMoved();
     void OnClockWindowClosing();
-    void OnMenuChosen(ClockMenuItem item);
-    void RunMenuCommand(ClockMenuItem item);
-    void SetTrayIcon();
-    void RunTriggers();
-    bool SettingsChanged();
+    void onMenuChosen(ClockMenuItem item);
+    void toggleOption(ClockOption option);
+    void storeOption(ClockOption option);
+    void runMenuCommand(ClockMenuItem item);
+    void setTrayIcon();
+    void runTriggers();
+    bool faceChangedInRecord() const;
     // The modal windows of the menu: month calendar, timed shutdown, about.
-    void OpenSmallWindow(ClockMenuItem item);
+    void openSmallWindow(ClockMenuItem item);
     // Hides the analog clock and holds the digital clock open until its option is off.
-    void ShowDigitalClock();
+    void showDigitalClock();
 
     RunDirectory runDirectory_;
     Services& services_;
-    RecordFile settings_;
+    SettingsModel settings_;
+    GmtIniSettings gmtIni_;
+    TavikIniSettings tavikIni_;
+    ClockOptions options_;
     ClockMenu* menu_;
     ClockFace* face_;
-    QLabel* mouseArea_;
+    MouseArea* mouseArea_;
     WindowDragger* dragger_;
     QSystemTrayIcon* tray_ = nullptr;
     HandInsets handInsets_ = StepTenInsets();
     ClockTicker* ticker_;
-    TimedTriggers triggers_;
-    // Lives on the stack of ShowDigitalClock while the clock holds it open.
+    // Lives on the stack of showDigitalClock while the clock holds it open.
     QPointer<DigitalClockWindow> digitalWindow_;
     QTime tickTime_;
     // The size the last reload asked the window for.

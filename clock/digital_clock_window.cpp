@@ -1,15 +1,14 @@
 #include "digital_clock_window.h"
 
 #include "clock_menu.h"
-#include "ini_file.h"
-#include "ini_keys.h"
+#include "ini_settings.h"
 #include "led_digit.h"
 #include "lunar_date.h"
 #include "pictures.h"
+#include "platform/mouse_area.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
-#include "record_file.h"
-#include "settings_record.h"
+#include "settings_model.h"
 #include "values.h"
 #include "world_time.h"
 #include "zone_text.h"
@@ -107,14 +106,15 @@ QString TensDigit(int value)
 
 } // namespace
 
-DigitalClockWindow::DigitalClockWindow(ClockMenu& menu, RecordFile& settings,
-                                       const RunDirectory& runDirectory, TimeSource& time,
-                                       QWidget& clockWindow)
+DigitalClockWindow::DigitalClockWindow(const ClockOptions& options, ClockMenu& menu,
+                                       SettingsModel& settings, GmtIniSettings& gmtIni,
+                                       TimeSource& time, QWidget& clockWindow)
     // A window of its own (not a tool or a child dialog) so that it has a taskbar button.
     : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , options_(options)
     , menu_(menu)
     , settings_(settings)
-    , runDirectory_(runDirectory)
+    , gmtIni_(gmtIni)
     , time_(time)
     , clockWindow_(clockWindow)
     , dragger_(new WindowDragger(*this))
@@ -126,10 +126,13 @@ DigitalClockWindow::DigitalClockWindow(ClockMenu& menu, RecordFile& settings,
     BuildLeftPart();
     BuildRightPart();
 
-    for (QLabel* handle : {leftBackground_, rightBackground_, clockMouseArea_})
+    for (QWidget* handle : std::initializer_list<QWidget*>{leftBackground_, rightBackground_,
+                                                          clockMouseArea_})
         dragger_->watch(*handle);
-    // Installed after the dragger, so this filter sees the events first.
-    clockMouseArea_->installEventFilter(this);
+    connect(clockMouseArea_, &MouseArea::rightPressed, this,
+            &DigitalClockWindow::OnDigitalClockRightClick);
+    connect(clockMouseArea_, &MouseArea::moved, this, &DigitalClockWindow::ShowWorldZoneTip);
+    connect(clockMouseArea_, &MouseArea::doubleClicked, this, &DigitalClockWindow::RollUpDigitalClock);
     leftBackground_->installEventFilter(this);
 
     connect(expandButton_, &QToolButton::clicked, this, &DigitalClockWindow::OnExpandButtonClicked);
@@ -178,11 +181,8 @@ void DigitalClockWindow::BuildLeftPart()
 
     // Over the clock, below the 4-pixel line the rolled-up strip keeps and left of the
     // arrow button, so that the background still answers there.
-    clockMouseArea_ = new QLabel(this);
+    clockMouseArea_ = new MouseArea(this);
     clockMouseArea_->setGeometry(0, 4, kClockAreaWidth, kFullHeight - 4);
-    clockMouseArea_->setAttribute(Qt::WA_TranslucentBackground);
-    clockMouseArea_->setStyleSheet(QStringLiteral("background: transparent;"));
-    clockMouseArea_->setMouseTracking(true);
 
     expandButton_ = new QToolButton(this);
     expandButton_->setGeometry(190, 25, 10, 30);
@@ -222,33 +222,30 @@ void DigitalClockWindow::BuildRightPart()
     daylightSavingBox_->setGeometry(QRect(QPoint(214, 55), daylightSavingBox_->sizeHint()));
 }
 
-QString DigitalClockWindow::GmtIniFile() const
-{
-    return runDirectory_.file(GmtIni::kFile);
-}
-
 void DigitalClockWindow::OnDigitalClockCreated()
 {
-    const QString ini = GmtIniFile();
-    zoneBox_->setEditText(ReadIni(ini, GmtIni::kSection, GmtIni::kWorldZone));
-    daylightSavingBox_->setChecked(IsTrueText(ReadIni(ini, GmtIni::kSection, GmtIni::kWorldDaylightSaving)));
+    gmtIni_.refresh();
+    zoneBox_->setEditText(gmtIni_.worldZone());
+    daylightSavingBox_->setChecked(gmtIni_.worldDaylightSaving());
     resize(kNarrowWidth, height());
     expandButton_->setIcon(QPixmap::fromImage(ArrowPicture(false)));
 }
 
 void DigitalClockWindow::OnDigitalClockTick()
 {
+    // Another program's writes count within half a second; a look that finds none is cheap.
+    settings_.refresh();
+    gmtIni_.refresh();
     // A stored 0 must not leave a strip that cannot be seen or found again.
-    SetWindowTransparency(
-        *this, std::clamp(ToWhole(settings_.ReadNumber(SettingsField::kTransparency)), 1, 255));
+    SetWindowTransparency(*this, std::clamp(settings_.value(SettingsField::kTransparency), 1, 255));
     ComputeWorldTime();
     ShowDate();
     ShowLedTime();
     ShowLunarDate();
     minuteColon_->setText(minuteColon_->text() == kColon ? QString() : kColon);
-    SetAlwaysOnTop(*this, menu_.isTicked(ClockMenuItem::KeepOnTop));
-    dragger_->setEnabled(!menu_.isTicked(ClockMenuItem::Embed));
-    if (!menu_.isTicked(ClockMenuItem::DigitalClock)) {
+    SetAlwaysOnTop(*this, options_.isOn(ClockOption::KeepOnTop));
+    dragger_->setEnabled(!options_.isOn(ClockOption::Embed));
+    if (!options_.isOn(ClockOption::DigitalClock)) {
         clockWindow_.setVisible(true);
         Unload();
     }
@@ -256,10 +253,9 @@ void DigitalClockWindow::OnDigitalClockTick()
 
 void DigitalClockWindow::ComputeWorldTime()
 {
-    // The local zone is read at every tick: one saved in the settings program counts
+    // The local zone as the tick found it: one saved in the settings program counts
     // within half a second. Both texts carry their daylight-saving hour already.
-    const QString localZone = ReadIni(GmtIniFile(), GmtIni::kSection, GmtIni::kLocalZone);
-    worldTime_ = ::ComputeWorldTime(time_.Now(), localZone, zoneBox_->currentText());
+    worldTime_ = ::ComputeWorldTime(time_.Now(), gmtIni_.localZone(), zoneBox_->currentText());
 }
 
 void DigitalClockWindow::ShowDate()
@@ -308,13 +304,13 @@ void DigitalClockWindow::ShowLunarDate()
 
 void DigitalClockWindow::OnWorldZoneSelected()
 {
-    zoneBox_->setEditText(StoreChosenZone(GmtIniFile(), GmtIni::kWorldZone, zoneBox_->currentText(),
+    zoneBox_->setEditText(StoreChosenZone(gmtIni_.path(), GmtIni::kWorldZone, zoneBox_->currentText(),
                                           daylightSavingBox_->isChecked()));
 }
 
 void DigitalClockWindow::OnWorldDstToggled(bool ticked)
 {
-    zoneBox_->setEditText(StoreDaylightSavingToggle(GmtIniFile(), GmtIni::kWorldZone,
+    zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIni_.path(), GmtIni::kWorldZone,
                                                     GmtIni::kWorldDaylightSaving,
                                                     zoneBox_->currentText(), ticked));
 }
@@ -396,25 +392,7 @@ void DigitalClockWindow::closeEvent(QCloseEvent* event)
 
 bool DigitalClockWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == clockMouseArea_) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-                OnDigitalClockRightClick();
-                return true;
-            }
-            break;
-        case QEvent::MouseMove:
-            ShowWorldZoneTip();
-            break;
-        case QEvent::MouseButtonDblClick:
-            RollUpDigitalClock();
-            return true;
-        default:
-            break;
-        }
-    } else if (watched == leftBackground_ && event->type() == QEvent::MouseMove) {
+    if (watched == leftBackground_ && event->type() == QEvent::MouseMove)
         RestoreDigitalClockHeight();
-    }
     return QDialog::eventFilter(watched, event);
 }

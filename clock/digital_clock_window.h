@@ -1,18 +1,20 @@
 #pragma once
 
-#include "run_directory.h"
+#include "clock_options.h"
+#include "platform/mouse_area.h"
 
 #include <QDateTime>
 #include <QDialog>
 
 class ClockMenu;
+class GmtIniSettings;
 class LedDigitLabel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTimer;
 class QToolButton;
-class RecordFile;
+class SettingsModel;
 class TimeSource;
 class WindowDragger;
 
@@ -25,10 +27,11 @@ class WindowDragger;
 class DigitalClockWindow : public QDialog {
     Q_OBJECT
 public:
-    // clockWindow is shown again when the strip closes; menu, settings and time belong
-    // to the clock and must outlive this window or be let go by Unload() first.
-    DigitalClockWindow(ClockMenu& menu, RecordFile& settings, const RunDirectory& runDirectory,
-                       TimeSource& time, QWidget& clockWindow);
+    // clockWindow is shown again when the strip closes; the options, the menu, the
+    // settings and the time belong to the clock and must outlive this window or be let
+    // go by Unload() first.
+    DigitalClockWindow(const ClockOptions& options, ClockMenu& menu, SettingsModel& settings,
+                       GmtIniSettings& gmtIni, TimeSource& time, QWidget& clockWindow);
     ~DigitalClockWindow() override;
 
     // The 500 ms tick: transparency, world time, date, weekday, LED time, lunar date,
@@ -61,7 +64,7 @@ public:
     QLabel& hourColon() { return *hourColon_; }
     QLabel& minuteColon() { return *minuteColon_; }
     QLabel& explanationLabel() { return *explanationLabel_; }
-    QLabel& clockMouseArea() { return *clockMouseArea_; }
+    MouseArea& clockMouseArea() { return *clockMouseArea_; }
     LedDigitLabel& hourTens() { return *hourTens_; }
     LedDigitLabel& hourUnits() { return *hourUnits_; }
     LedDigitLabel& minuteTens() { return *minuteTens_; }
@@ -93,11 +96,11 @@ private:
     void OnWorldDstToggled(bool ticked);
     void ShowWorldZoneTip();
     void OnDigitalClockRightClick();
-    QString GmtIniFile() const;
 
+    const ClockOptions& options_;
     ClockMenu& menu_;
-    RecordFile& settings_;
-    RunDirectory runDirectory_;
+    SettingsModel& settings_;
+    GmtIniSettings& gmtIni_;
     TimeSource& time_;
     QWidget& clockWindow_;
     QDateTime worldTime_;
@@ -120,7 +123,7 @@ private:
     LedDigitLabel* secondTens_;  // LedraLabel2
     LedDigitLabel* secondUnits_; // LedraLabel1
     QLabel* lunarLabel_;         // 透明标签5
-    QLabel* clockMouseArea_;     // 透明标签6
+    MouseArea* clockMouseArea_;  // 透明标签6
     QToolButton* expandButton_;  // 图形按钮1
     QComboBox* zoneBox_;         // 组合框1
     QCheckBox* daylightSavingBox_; // 选择框1

@@ -1,5 +1,6 @@
 #include "face_geometry.h"
 
+#include "settings_record.h"
 #include "values.h"
 
 #include <cmath>
@@ -49,7 +50,10 @@ FaceEllipse CentreDot(Point centre, int radius, ColourRole pen, ColourRole brush
 
 HandInsets StepTenInsets()
 {
-    return {40, 58, 80, 30, 27, 20, 85};
+    using namespace SettingsField;
+    const auto inset = [](const SettingKey<double>& key) { return key.firstStart.toInt(); };
+    return {inset(kHourInset1),   inset(kHourInset2),   inset(kHourInset4), inset(kMinuteInset1),
+            inset(kMinuteInset2), inset(kSecondInset1), inset(kSecondInset2)};
 }
 
 QColor ColourFromStored(int value)

@@ -1,8 +1,7 @@
 #include "shutdown_timer_window.h"
 
 #include "pictures.h"
-#include "record_file.h"
-#include "settings_record.h"
+#include "settings_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +30,7 @@ bool IsWholeNumberText(const QString& text)
 
 } // namespace
 
-ShutdownTimerWindow::ShutdownTimerWindow(RecordFile& settings, Services& services, QWidget* parent)
+ShutdownTimerWindow::ShutdownTimerWindow(SettingsModel& settings, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , settings_(settings)
     , services_(services)
@@ -77,10 +76,11 @@ ShutdownTimerWindow::ShutdownTimerWindow(RecordFile& settings, Services& service
 void ShutdownTimerWindow::OnShutdownWindowCreated()
 {
     using namespace SettingsField;
-    ShowText(*hourBox_, settings_.ReadText(kShutdownHour));
-    ShowText(*minuteBox_, settings_.ReadText(kShutdownMinute));
-    ShowText(*modeBox_, settings_.ReadText(kShutdownMode));
-    armedBox_->setChecked(settings_.ReadFlag(kShutdownArmed));
+    settings_.refresh();
+    ShowText(*hourBox_, settings_.value(kShutdownHour));
+    ShowText(*minuteBox_, settings_.value(kShutdownMinute));
+    ShowText(*modeBox_, settings_.value(kShutdownMode));
+    armedBox_->setChecked(settings_.value(kShutdownArmed));
 }
 
 void ShutdownTimerWindow::OnShutdownConfirm()
@@ -99,9 +99,9 @@ void ShutdownTimerWindow::OnShutdownConfirm()
             return;
         }
     }
-    settings_.WriteField(kShutdownHour, hourBox_->currentText());
-    settings_.WriteField(kShutdownMinute, minuteBox_->currentText());
-    settings_.WriteField(kShutdownArmed, armedBox_->isChecked());
-    settings_.WriteField(kShutdownMode, modeBox_->currentText());
+    settings_.set(kShutdownHour, hourBox_->currentText());
+    settings_.set(kShutdownMinute, minuteBox_->currentText());
+    settings_.set(kShutdownArmed, armedBox_->isChecked());
+    settings_.set(kShutdownMode, modeBox_->currentText());
     accept();
 }

@@ -7,14 +7,14 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class RecordFile;
+class SettingsModel;
 
 // "定时关机": the time and mode of the timed shutdown, and whether it is armed.
 // "确定[&Y]" stores the four fields together; Esc stores nothing.
 class ShutdownTimerWindow : public QDialog {
     Q_OBJECT
 public:
-    ShutdownTimerWindow(RecordFile& settings, Services& services, QWidget* parent);
+    ShutdownTimerWindow(SettingsModel& settings, Services& services, QWidget* parent);
 
     QComboBox& hourBox() { return *hourBox_; }
     QComboBox& minuteBox() { return *minuteBox_; }
@@ -26,7 +26,7 @@ private:
     void OnShutdownWindowCreated();
     void OnShutdownConfirm();
 
-    RecordFile& settings_;
+    SettingsModel& settings_;
     Services& services_;
     QComboBox* hourBox_;
     QComboBox* minuteBox_;

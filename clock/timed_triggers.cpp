@@ -1,30 +1,22 @@
 #include "timed_triggers.h"
 
-#include "settings_record.h"
 #include "values.h"
 
-TimedTriggers::TimedTriggers(RecordFile& settings, const RunDirectory& runDirectory,
-                             Services& services)
-    : settings_(settings)
-    , runDirectory_(runDirectory)
-    , services_(services)
+namespace {
+
+QString DueChime(const TriggerSettings& settings, const QTime& second)
 {
+    if (!settings.chimeOn || second.minute() != 0 || second.second() != 0)
+        return {};
+    return QStringLiteral("sound/bs%1.wav").arg(second.hour(), 2, 10, QLatin1Char('0'));
 }
 
-void TimedTriggers::PlayHourlyChime(const QTime& tickTime, bool chimeTicked)
+void AddDueShutdown(const TriggerSettings& settings, const QTime& second, TriggerActions& due)
 {
-    if (tickTime.minute() != 0 || tickTime.second() != 0 || !chimeTicked)
+    if (!settings.shutdownArmed)
         return;
-    const QString hour = QStringLiteral("%1").arg(tickTime.hour(), 2, 10, QLatin1Char('0'));
-    services_.sounds.PlaySoundFile(runDirectory_.file(QStringLiteral("\\sound\\bs%1.wav").arg(hour)));
-}
-
-void TimedTriggers::CheckTimedShutdown(const QTime& tickTime)
-{
-    using namespace SettingsField;
-    const QString mode = settings_.ReadText(kShutdownMode);
-    const int hour = ToWhole(ToNumber(settings_.ReadField(kShutdownHour)));
-    const int minute = ToWhole(ToNumber(settings_.ReadField(kShutdownMinute)));
+    const int hour = ToWhole(settings.shutdownHour);
+    const int minute = ToWhole(settings.shutdownMinute);
 
     // The warning comes the minute before; a shutdown set for 0:00 is warned at 23:59
     // of the day before, so that no shutdown comes without its warning.
@@ -34,26 +26,46 @@ void TimedTriggers::CheckTimedShutdown(const QTime& tickTime)
         warningHour = hour == 0 ? 23 : hour - 1;
         warningMinute = 59;
     }
-    if (tickTime.hour() == warningHour && tickTime.minute() == warningMinute && tickTime.second() == 1)
-        services_.programs.RunProgram(runDirectory_.program(u"\\Farlow.exe"));
+    due.startShutdownWarning = second.hour() == warningHour && second.minute() == warningMinute
+        && second.second() == 1;
 
-    if (tickTime.hour() == hour && tickTime.minute() == minute && tickTime.second() == 10) {
-        if (mode == QStringLiteral("关机"))
-            services_.shutdown.RequestShutdown(ShutdownMode::PowerOff);
-        else if (mode == QStringLiteral("休眠"))
-            services_.shutdown.RequestShutdown(ShutdownMode::Hibernate);
+    if (second.hour() == hour && second.minute() == minute && second.second() == 10) {
+        if (settings.shutdownMode == QStringLiteral("关机"))
+            due.shutdown = ShutdownMode::PowerOff;
+        else if (settings.shutdownMode == QStringLiteral("休眠"))
+            due.shutdown = ShutdownMode::Hibernate;
     }
 }
 
-void TimedTriggers::CheckAlarm(const QTime& tickTime)
+bool AlarmDue(const TriggerSettings& settings, const QTime& second)
 {
-    using namespace SettingsField;
-    const bool pm = settings_.ReadFlag(kAlarmPm);
-    const double hourSetting = ToNumber(settings_.ReadField(kAlarmHour));
-    const int alarmHour = ToWhole(pm ? hourSetting + 12 : hourSetting);
-    if (tickTime.hour() != alarmHour)
-        return;
-    const double alarmMinute = ToNumber(settings_.ReadField(kAlarmMinute));
-    if (NearlyEqual(tickTime.minute(), alarmMinute) && tickTime.second() == 5)
-        services_.programs.RunProgram(runDirectory_.program(u"\\Sondrel.exe"));
+    if (!settings.alarmOn)
+        return false;
+    const int alarmHour = ToWhole(settings.alarmPm ? settings.alarmHour + 12 : settings.alarmHour);
+    return second.hour() == alarmHour && NearlyEqual(second.minute(), settings.alarmMinute)
+        && second.second() == 5;
+}
+
+} // namespace
+
+TriggerActions DueTriggers(const TriggerSettings& settings, const QTime& second)
+{
+    TriggerActions due;
+    due.chimeFile = DueChime(settings, second);
+    AddDueShutdown(settings, second, due);
+    due.startAlarm = AlarmDue(settings, second);
+    return due;
+}
+
+void RunTriggerActions(const TriggerActions& actions, const RunDirectory& runDirectory,
+                       Services& services)
+{
+    if (!actions.chimeFile.isEmpty())
+        services.sounds.PlaySoundFile(runDirectory.file(actions.chimeFile));
+    if (actions.startShutdownWarning)
+        services.programs.RunProgram(runDirectory.program(u"Farlow.exe"));
+    if (actions.shutdown)
+        services.shutdown.RequestShutdown(*actions.shutdown);
+    if (actions.startAlarm)
+        services.programs.RunProgram(runDirectory.program(u"Sondrel.exe"));
 }

@@ -232,3 +232,22 @@ bool WriteIni(const QString& file, const QString& section, const QString& key,
     }
     return ReplaceFile(file, ini.raw);
 }
+
+QHash<QString, QString> ParseIniSection(const QByteArray& bytes, const QString& section)
+{
+    QHash<QString, QString> keys;
+    bool inSection = false;
+    for (const QString& line : SplitLines(bytes).text) {
+        if (const auto name = SectionName(line)) {
+            if (inSection)
+                break; // as for ReadIni, only the first section of the name counts
+            inSection = SameName(*name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (const auto entry = ParseKeyLine(line); entry && !keys.contains(entry->key.toLower()))
+            keys.insert(entry->key.toLower(), entry->value); // the first line of a key counts
+    }
+    return keys;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // Windows-style INI files, GBK on disk. Every read goes to the file afresh and every
@@ -15,3 +16,8 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 // Sets the key, creating the file and the section as needed. False if it could not.
 bool WriteIni(const QString& file, const QString& section, const QString& key,
               const QString& value);
+
+// Every key of one section with its text, as ReadIni would give each, read from the
+// given bytes of a whole file. Keys are compared without regard to case, so each is
+// given in lower case.
+QHash<QString, QString> ParseIniSection(const QByteArray& bytes, const QString& section);

@@ -4,7 +4,7 @@
 
 // The two shared INI files of the run directory, their sections and keys.
 namespace GmtIni {
-inline const QString kFile = QStringLiteral("\\GMT.ini");
+inline const QString kFile = QStringLiteral("GMT.ini");
 inline const QString kSection = QStringLiteral("xuanzeshiqu");
 inline const QString kLocalZone = QStringLiteral("shiquwenben");
 inline const QString kLocalDaylightSaving = QStringLiteral("xialinshi");
@@ -14,7 +14,7 @@ inline const QString kDigitalClockOff = QStringLiteral("guanbikuangkou");
 } // namespace GmtIni
 
 namespace TavikIni {
-inline const QString kFile = QStringLiteral("\\Tavik.ini");
+inline const QString kFile = QStringLiteral("Tavik.ini");
 inline const QString kSection = QStringLiteral("beiwanglu");
 inline const QString kRunFlag = QStringLiteral("dakai");
 inline const QString kEmbedded = QStringLiteral("xqmr");

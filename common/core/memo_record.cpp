@@ -13,5 +13,5 @@ QList<FieldDeclaration> MemoFieldDeclarations()
 
 bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory)
 {
-    return file.Open(runDirectory.file(u"\\Data\\bwjl.edb"), MemoPassword(runDirectory));
+    return file.Open(runDirectory.file(u"Data/bwjl.edb"), MemoPassword(runDirectory));
 }

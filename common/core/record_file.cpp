@@ -580,6 +580,43 @@ QVariant RecordFile::ReadField(const QString& name) const
     return {};
 }
 
+QHash<QString, QVariant> RecordFile::ReadRecord() const
+{
+    QHash<QString, QVariant> values;
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return values;
+    }
+    if (!store_->checkCurrent(lastError_))
+        return values;
+    auto query = store_->db.query(
+        "SELECT fields.name, field_values.kind, field_values.value FROM field_values"
+        " JOIN fields ON fields.id = field_values.field WHERE field_values.record = ?1");
+    query.bind(1, store_->current);
+    while (query.next())
+        values.insert(query.text(0), DecodeValue(query, 1));
+    if (query.failed()) {
+        lastError_ = store_->databaseError();
+        return {};
+    }
+    lastError_.clear();
+    return values;
+}
+
+qint64 RecordFile::DataVersion() const
+{
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return -1;
+    }
+    auto query = store_->db.query("PRAGMA data_version");
+    if (!query.next()) {
+        lastError_ = store_->databaseError();
+        return -1;
+    }
+    return query.integer(0);
+}
+
 bool RecordFile::WriteField(const QString& name, const QVariant& value)
 {
     if (!store_)

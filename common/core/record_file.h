@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -68,6 +69,15 @@ public:
     double ReadNumber(const QString& name) const;
     QString ReadText(const QString& name) const;
     QByteArray ReadBytes(const QString& name) const;
+
+    // Every field of the current record that holds a value, each with the type it was
+    // written with, read in one query; empty when there is no current record.
+    QHash<QString, QVariant> ReadRecord() const;
+
+    // A number that changes whenever another connection (another program, or another
+    // RecordFile in this one) has committed a change to the file; this object's own
+    // writes leave it alone. Cheap: no field is read. -1 when the file is not open.
+    qint64 DataVersion() const;
 
     // Searches from the current record on; on true the found record is current,
     // on false there is no current record.

@@ -15,11 +15,8 @@ RunDirectory RunDirectory::OfThisProgram()
 
 QString RunDirectory::file(QStringView relative) const
 {
-    QString tail = relative.toString();
-    tail.replace(u'\\', u'/');
-    while (tail.startsWith(u'/'))
-        tail.remove(0, 1);
-    return QDir::toNativeSeparators(QDir::fromNativeSeparators(directory_) + u'/' + tail);
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir(QDir::fromNativeSeparators(directory_)).filePath(relative.toString())));
 }
 
 QString RunDirectory::program(QStringView relativeExe) const

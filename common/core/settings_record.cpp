@@ -1,33 +1,84 @@
 #include "settings_record.h"
 
 #include "store_passwords.h"
+#include "values.h"
+
+#include <QDir>
+
+namespace {
+
+FieldType StoredType(const SettingKey<bool>&) { return FieldType::Flag; }
+FieldType StoredType(const SettingKey<int>&) { return FieldType::Number; }
+FieldType StoredType(const SettingKey<double>&) { return FieldType::Number; }
+FieldType StoredType(const SettingKey<QString>&) { return FieldType::Text; }
+FieldType StoredType(const SettingKey<QByteArray>&) { return FieldType::Bytes; }
+
+template <typename... Keys>
+QList<SettingDeclaration> Declare(const Keys&... keys)
+{
+    return {SettingDeclaration{FieldDeclaration{keys.name, StoredType(keys)}, keys.firstStart}...};
+}
+
+} // namespace
+
+template <>
+bool SettingValue<bool>(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::Bool && stored.toBool();
+}
+
+template <>
+int SettingValue<int>(const QVariant& stored)
+{
+    return ToWhole(ToNumber(stored));
+}
+
+template <>
+double SettingValue<double>(const QVariant& stored)
+{
+    return ToNumber(stored);
+}
+
+template <>
+QString SettingValue<QString>(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+}
+
+template <>
+QByteArray SettingValue<QByteArray>(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : QByteArray();
+}
+
+const QList<SettingDeclaration>& SettingDeclarations()
+{
+    using namespace SettingsField;
+    static const QList<SettingDeclaration> declarations = Declare(
+        kDigitalClockOption, kChimeOption, kAlarmOption, kMemoOption, kKeepOnTopOption,
+        kClockHidden, kAutorun, kWindowLeft, kWindowTop, kClockSize, kSizeStep, kSkin,
+        kRectangularOutline, kHourHandColour, kMinuteHandColour, kSecondHandColour, kHourInset1,
+        kHourInset2, kHourInset3, kHourInset4, kMinuteInset1, kMinuteInset2, kSecondInset1,
+        kSecondInset2, kTransparency, kDefaultTransparency, kAlarmPm, kAlarmHour, kAlarmMinute,
+        kAlarmSliderPosition, kRingtonePath, kShutdownHour, kShutdownMinute, kShutdownMode,
+        kShutdownArmed);
+    return declarations;
+}
 
 QList<FieldDeclaration> SettingsFieldDeclarations()
 {
-    using namespace SettingsField;
-    return {
-        {kDigitalClockOption, FieldType::Flag},   {kChimeOption, FieldType::Flag},
-        {kAlarmOption, FieldType::Flag},          {kMemoOption, FieldType::Flag},
-        {kKeepOnTopOption, FieldType::Flag},      {kClockHidden, FieldType::Flag},
-        {kAutorun, FieldType::Flag},              {kWindowLeft, FieldType::Number},
-        {kWindowTop, FieldType::Number},          {kClockSize, FieldType::Number},
-        {kSizeStep, FieldType::Number},           {kSkin, FieldType::Bytes},
-        {kRectangularOutline, FieldType::Flag},   {kHourHandColour, FieldType::Number},
-        {kMinuteHandColour, FieldType::Number},   {kSecondHandColour, FieldType::Number},
-        {kHourInset1, FieldType::Number},         {kHourInset2, FieldType::Number},
-        {kHourInset3, FieldType::Number},         {kHourInset4, FieldType::Number},
-        {kMinuteInset1, FieldType::Number},       {kMinuteInset2, FieldType::Number},
-        {kSecondInset1, FieldType::Number},       {kSecondInset2, FieldType::Number},
-        {kTransparency, FieldType::Number},       {kDefaultTransparency, FieldType::Number},
-        {kAlarmPm, FieldType::Flag},              {kAlarmHour, FieldType::Text},
-        {kAlarmMinute, FieldType::Text},          {kAlarmSliderPosition, FieldType::Number},
-        {kRingtonePath, FieldType::Text},         {kShutdownHour, FieldType::Text},
-        {kShutdownMinute, FieldType::Text},       {kShutdownMode, FieldType::Text},
-        {kShutdownArmed, FieldType::Flag},
-    };
+    QList<FieldDeclaration> fields;
+    for (const SettingDeclaration& declaration : SettingDeclarations())
+        fields << declaration.field;
+    return fields;
+}
+
+QString SettingsDatabasePath(const RunDirectory& runDirectory)
+{
+    return runDirectory.file(u"Data/nlsj.edb");
 }
 
 bool OpenSettingsDatabase(RecordFile& file, const RunDirectory& runDirectory)
 {
-    return file.Open(runDirectory.file(u"\\Data\\nlsj.edb"), SettingsPassword(runDirectory));
+    return file.Open(SettingsDatabasePath(runDirectory), SettingsPassword(runDirectory));
 }

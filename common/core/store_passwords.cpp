@@ -6,7 +6,7 @@ namespace {
 
 QString ReadPassword(const RunDirectory& runDirectory, const QString& key)
 {
-    return ReadIni(runDirectory.file(u"\\Data\\passwords.ini"), QStringLiteral("passwords"), key);
+    return ReadIni(runDirectory.file(u"Data/passwords.ini"), QStringLiteral("passwords"), key);
 }
 
 } // namespace

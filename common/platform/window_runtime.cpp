@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QTimer>
@@ -80,6 +81,39 @@ void SetAlwaysOnTop(QWidget& window, bool onTop)
 void SetStaysOnDesktop(QWidget& window, bool onDesktop)
 {
     SetWindowFlagIfDifferent(window, Qt::WindowStaysOnBottomHint, onDesktop);
+}
+
+namespace {
+
+// Sees the key on its way from the focused control up to the window.
+class EscapeCloser final : public QObject {
+public:
+    explicit EscapeCloser(QWidget& window)
+        : QObject(&window)
+        , window_(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            window_.close();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+void CloseOnEscape(QWidget& window)
+{
+    window.installEventFilter(new EscapeCloser(window));
 }
 
 WindowDragger::WindowDragger(QWidget& window)

@@ -33,6 +33,9 @@ void SetAlwaysOnTop(QWidget& window, bool onTop);
 // it differs.
 void SetStaysOnDesktop(QWidget& window, bool onDesktop);
 
+// Esc pressed anywhere in the window closes it.
+void CloseOnEscape(QWidget& window);
+
 // Lets the user drag a window by any point of the widgets it watches.
 class WindowDragger : public QObject {
     Q_OBJECT

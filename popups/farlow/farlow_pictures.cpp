@@ -16,14 +16,6 @@ QList<QImage> DrawWarningFrames()
     return frames;
 }
 
-QIcon DrawWarningIcon()
-{
-    QIcon icon;
-    for (const QImage& image : ProgramIconImages())
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
 QByteArray MakeWarningSoundWav()
 {
     return FarlowWarningWav();

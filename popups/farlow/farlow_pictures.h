@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIcon>
 #include <QImage>
 #include <QList>
 
@@ -14,9 +13,6 @@ inline constexpr int kWarningFrameMilliseconds = 120; // as the shared animation
 
 // The frames of the animated warning picture, 114 × 110, shown in turn.
 QList<QImage> DrawWarningFrames();
-
-// The program icon, a power symbol, at the sizes the desktop asks for.
-QIcon DrawWarningIcon();
 
 // A short two-tone warning, a whole mono 16-bit PCM WAV file under one second long.
 QByteArray MakeWarningSoundWav();

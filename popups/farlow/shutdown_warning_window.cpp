@@ -2,12 +2,12 @@
 
 #include "animated_picture_box.h"
 #include "farlow_pictures.h"
+#include "platform/program_icon.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -43,7 +43,7 @@ ShutdownWarningWindow::ShutdownWarningWindow(SoundPlayer& sounds, QWidget* paren
 void ShutdownWarningWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("Farlow"));
-    setWindowIcon(DrawWarningIcon());
+    setWindowIcon(ProgramIcon());
     setGeometry(500, kTop, 114, 126);
     setFixedSize(114, 126);
 
@@ -54,6 +54,8 @@ void ShutdownWarningWindow::buildControls()
     标签2_->setObjectName(QStringLiteral("标签2"));
     标签2_->setGeometry(0, 110, 114, 16);
     标签2_->setAlignment(Qt::AlignCenter);
+
+    CloseOnEscape(*this);
 }
 
 bool ShutdownWarningWindow::isFarewellRunning() const
@@ -92,15 +94,6 @@ void ShutdownWarningWindow::showEvent(QShowEvent* event)
         return;
     soundPlayed_ = true;
     sounds_.PlaySoundFile(soundFile_.fileName());
-}
-
-void ShutdownWarningWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ShutdownWarningWindow::closeEvent(QCloseEvent* event)

@@ -2,13 +2,14 @@
 
 #include "media_player_widget.h"
 #include "picture_button.h"
+#include "platform/program_icon.h"
 #include "platform/window_runtime.h"
 #include "player_status.h"
-#include "settings_record.h"
+#include "settings_model.h"
+#include "sondrel_log.h"
 #include "sondrel_pictures.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -32,7 +33,7 @@ AlarmPlayerWindow::AlarmPlayerWindow(const RunDirectory& runDirectory, QWidget* 
 void AlarmPlayerWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("Sondrel"));
-    setWindowIcon(DrawRingerIcon());
+    setWindowIcon(ProgramIcon());
     setGeometry(800, 180, 208, 200);
     setFixedSize(208, 200);
 
@@ -53,6 +54,7 @@ void AlarmPlayerWindow::buildControls()
     // Presses that no control takes (the strip, the player's face and labels) reach
     // the window, so watching the window alone makes every free point a handle.
     (new WindowDragger(*this))->watch(*this);
+    CloseOnEscape(*this);
 }
 
 void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory)
@@ -60,8 +62,10 @@ void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory)
     // A settings file that does not open, or a ringtone stored as anything but text,
     // reads as the empty text: the player then says it has nothing to play and the
     // window waits for the user.
-    OpenSettingsDatabase(settings_, runDirectory);
-    播放器1_->setMediaLocation(settings_.ReadText(SettingsField::kRingtonePath));
+    if (!settings_.open(runDirectory))
+        qCWarning(lcSondrel, "no ringtone without the settings: %ls",
+                  qUtf16Printable(settings_.error()));
+    播放器1_->setMediaLocation(settings_.value(SettingsField::kRingtonePath));
 }
 
 void AlarmPlayerWindow::closeWhenStopped()
@@ -73,15 +77,6 @@ void AlarmPlayerWindow::closeWhenStopped()
 void AlarmPlayerWindow::stopRinging()
 {
     close();
-}
-
-void AlarmPlayerWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void AlarmPlayerWindow::closeEvent(QCloseEvent* event)

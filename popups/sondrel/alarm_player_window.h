@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_file.h"
 #include "run_directory.h"
+#include "settings_model.h"
 
 #include <QWidget>
 
@@ -33,7 +33,6 @@ public slots:
     void stopRinging();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -41,7 +40,7 @@ private:
     void startRinging(const RunDirectory& runDirectory);
 
     // Held open while the ringer runs, as every program holds the stores it reads.
-    RecordFile settings_;
+    SettingsModel settings_;
     QLabel* 标签1_;
     PictureButton* 图形按钮1_;
     MediaPlayerWidget* 播放器1_;

@@ -17,12 +17,4 @@ QPixmap DrawCloseButtonPicture(PictureButtonState state)
     return QPixmap::fromImage(CloseButtonPicture(CloseButtonNormal));
 }
 
-QIcon DrawRingerIcon()
-{
-    QIcon icon;
-    for (const QImage& image : ProgramIconImages())
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
 } // namespace sondrel

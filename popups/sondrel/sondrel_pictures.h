@@ -2,7 +2,6 @@
 
 #include "picture_button.h"
 
-#include <QIcon>
 #include <QPixmap>
 
 namespace sondrel {
@@ -11,8 +10,5 @@ namespace sondrel {
 
 // The 14 × 14 close cross for each state of the close button.
 QPixmap DrawCloseButtonPicture(PictureButtonState state);
-
-// The program icon, a bell, at the sizes the desktop asks for.
-QIcon DrawRingerIcon();
 
 } // namespace sondrel

@@ -101,7 +101,7 @@ TEST_F(ClockOptionsTest, UntickingHideShowsTheClock)
 TEST_F(ClockOptionsTest, MemoOptionWritesTheRunFlagBeforeStartingTheWatcher)
 {
     // The memo option is on in the shipped record: the start wrote "真" and started Tavik.
-    ASSERT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Tavik.exe")});
+    ASSERT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"Tavik.exe")});
 
     Choose(ClockMenuItem::Memo);
     EXPECT_EQ(ReadIniKey(TavikIni::kFile, TavikIni::kSection, TavikIni::kRunFlag), "假");
@@ -140,8 +140,8 @@ TEST_F(ClockOptionsTest, CommandsStartTheirProgramsAndOpenTheHelp)
     Choose(ClockMenuItem::LunarCalendar);
     Choose(ClockMenuItem::Help);
 
-    EXPECT_EQ(fakes.programs.started, (QStringList{run.runDirectory().program(u"\\zuruzo.exe"),
-                                                   run.runDirectory().program(u"\\农历.exe")}));
+    EXPECT_EQ(fakes.programs.started, (QStringList{run.runDirectory().program(u"zuruzo.exe"),
+                                                   run.runDirectory().program(u"农历.exe")}));
     EXPECT_EQ(fakes.files.opened, QStringList{run.file(ClockWindow::kHelpFile)});
 }
 
@@ -163,7 +163,7 @@ TEST_F(ClockOptionsTest, DoubleClickHidesAndStoresTheFlag)
 TEST_F(ClockOptionsTest, TrayLeftClickBringsAHiddenClockBack)
 {
     clock->OnFaceDoubleClick();
-    clock->menu().setTicked(ClockMenuItem::HideClock, true);
+    clock->options().set(ClockOption::HideClock, true);
 
     clock->OnTrayEvent(1);
 
@@ -187,7 +187,8 @@ TEST_F(ClockOptionsTest, TrayLeftClickDoesNothingWhileEmbedded)
 TEST(ClockMenuTest, HasEveryItemInOrderWithItsMarks)
 {
     QWidget owner;
-    ClockMenu menu(&owner);
+    ClockOptions options;
+    ClockMenu menu(options, &owner);
     QStringList texts;
     for (QAction* action : menu.root().actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());

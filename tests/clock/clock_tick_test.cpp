@@ -114,22 +114,22 @@ TEST_F(ClockTickTest, TheGatesRunTheTriggersOfTheirOptions)
     Tick(QTime(13, 0, 1));
     Tick(QTime(13, 0, 5));
 
-    EXPECT_EQ(fakes.sounds.played, QStringList{run.file(u"\\sound\\bs13.wav")});
+    EXPECT_EQ(fakes.sounds.played, QStringList{run.file(u"sound/bs13.wav")});
     // The shutdown is not armed: no warning at 13:00:01.
-    EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Sondrel.exe")});
+    EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"Sondrel.exe")});
 
-    clock->menu().setTicked(ClockMenuItem::Chime, false);
-    clock->menu().setTicked(ClockMenuItem::Alarm, false);
+    clock->options().set(ClockOption::Chime, false);
+    clock->options().set(ClockOption::Alarm, false);
     record.WriteField(kShutdownArmed, true);
     Tick(QTime(13, 0, 0));
     Tick(QTime(13, 0, 1));
     Tick(QTime(13, 0, 5));
     EXPECT_EQ(fakes.sounds.played.size(), 1);
-    EXPECT_EQ(fakes.programs.started.last(), run.runDirectory().program(u"\\Farlow.exe"));
+    EXPECT_EQ(fakes.programs.started.last(), run.runDirectory().program(u"Farlow.exe"));
 }
 
 TEST_F(ClockTickTest, AMissedSecondStillRunsItsTriggers)
 {
     clock->OnMissedSecond(QDateTime(QDate(2008, 1, 5), QTime(13, 0, 0)));
-    EXPECT_EQ(fakes.sounds.played, QStringList{run.file(u"\\sound\\bs13.wav")});
+    EXPECT_EQ(fakes.sounds.played, QStringList{run.file(u"sound/bs13.wav")});
 }

@@ -139,7 +139,7 @@ TEST_F(ClockWindowTest, OtherEmbedTextsStartNotEmbedded)
 
 TEST_F(ClockWindowTest, MissingSettingsFileStartsWithoutCrashing)
 {
-    QFile::remove(run.file(u"\\Data\\nlsj.edb"));
+    QFile::remove(run.file(u"Data/nlsj.edb"));
 
     ClockWindow& window = StartClock();
 

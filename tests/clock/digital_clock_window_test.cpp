@@ -4,6 +4,8 @@
 
 #include "digital_clock_window.h"
 #include "ini_keys.h"
+#include "ini_settings.h"
+#include "settings_model.h"
 #include "led_digit.h"
 #include "pictures.h"
 #include "settings_record.h"
@@ -87,7 +89,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(run.openSettings(record));
-        menu.setTicked(ClockMenuItem::DigitalClock, true);
+        ASSERT_TRUE(settings.open(run.runDirectory()));
+        options.set(ClockOption::DigitalClock, true);
         StoreZones(kBeijing, kEastern);
         fakes.time.now = QDateTime(QDate(2008, 1, 1), QTime(10, 0, 5));
     }
@@ -102,7 +105,7 @@ protected:
     // Made and shown; its timer is stopped so that each test ticks it by hand.
     DigitalClockWindow& Open()
     {
-        window = std::make_unique<DigitalClockWindow>(menu, record, run.runDirectory(), fakes.time,
+        window = std::make_unique<DigitalClockWindow>(options, menu, settings, gmtIni, fakes.time,
                                                       analog);
         window->ticker().stop();
         window->show();
@@ -111,9 +114,13 @@ protected:
 
     TempRunDirectory run;
     FakeServices fakes;
+    // A second handle on the settings file, as the settings program holds it.
     RecordFile record;
+    SettingsModel settings;
+    GmtIniSettings gmtIni{run.runDirectory()};
     QWidget analog;
-    ClockMenu menu{&analog};
+    ClockOptions options;
+    ClockMenu menu{options, &analog};
     std::unique_ptr<DigitalClockWindow> window;
 };
 
@@ -278,8 +285,8 @@ TEST_F(DigitalClockWindowTest, KeepOnTopAndEmbedFollowTheMenuAtTheTick)
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.isDraggable());
 
-    menu.setTicked(ClockMenuItem::KeepOnTop, true);
-    menu.setTicked(ClockMenuItem::Embed, true);
+    options.set(ClockOption::KeepOnTop, true);
+    options.set(ClockOption::Embed, true);
     w.OnDigitalClockTick();
 
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -293,7 +300,7 @@ TEST_F(DigitalClockWindowTest, UntickedOptionShowsTheAnalogClockAndCloses)
     w.OnDigitalClockTick();
     ASSERT_TRUE(w.isVisible());
 
-    menu.setTicked(ClockMenuItem::DigitalClock, false);
+    options.set(ClockOption::DigitalClock, false);
     w.OnDigitalClockTick();
 
     EXPECT_TRUE(analog.isVisible());
@@ -493,7 +500,7 @@ TEST_F(DigitalClockHoldTest, OpensAtStartWhenStoredOn)
     InsideTheHold([&] { StartClock(); }, {[&] {
                       ASSERT_NE(clock->digitalWindow(), nullptr);
                       EXPECT_FALSE(clock->isVisible());
-                      clock->menu().setTicked(ClockMenuItem::DigitalClock, false);
+                      clock->options().set(ClockOption::DigitalClock, false);
                       EXPECT_TRUE(WaitForTheAnalogClock());
                   }});
 

@@ -2,7 +2,7 @@
 #include "about_window.h"
 #include "fake_services.h"
 #include "month_calendar_window.h"
-#include "settings_record.h"
+#include "settings_model.h"
 #include "shutdown_timer_window.h"
 #include "temp_run_directory.h"
 
@@ -19,7 +19,11 @@ using namespace SettingsField;
 
 class ShutdownTimerWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(run.openSettings(record)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.openSettings(record));
+        ASSERT_TRUE(settings.open(run.runDirectory()));
+    }
 
     void Store(const QString& hour, const QString& minute, const QString& mode, bool armed)
     {
@@ -38,13 +42,15 @@ protected:
 
     TempRunDirectory run;
     FakeServices fakes;
+    // The clock's settings, and a second handle on the file to look at what it stored.
+    SettingsModel settings;
     RecordFile record;
 };
 
 TEST_F(ShutdownTimerWindowTest, ShowsTheStoredChoicesAndItsDesign)
 {
     Store("22", "30", "休眠", true);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
 
     EXPECT_EQ(window.windowTitle(), "定时关机");
     EXPECT_EQ(window.hourBox().count(), 24);
@@ -62,7 +68,7 @@ TEST_F(ShutdownTimerWindowTest, ShowsTheStoredChoicesAndItsDesign)
 TEST_F(ShutdownTimerWindowTest, ConfirmStoresTheFourChoices)
 {
     Store("", "", "关机", false);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
     window.show();
     window.hourBox().setCurrentText("22");
     window.minuteBox().setCurrentText("30");
@@ -78,7 +84,7 @@ TEST_F(ShutdownTimerWindowTest, ConfirmStoresTheFourChoices)
 TEST_F(ShutdownTimerWindowTest, EmptyTimesStoreEmptyWhileNotArmed)
 {
     Store("", "", "关机", false);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
     EXPECT_EQ(window.hourBox().currentText(), "");
 
     QTest::mouseClick(&window.confirmButton(), Qt::LeftButton);
@@ -89,7 +95,7 @@ TEST_F(ShutdownTimerWindowTest, EmptyTimesStoreEmptyWhileNotArmed)
 TEST_F(ShutdownTimerWindowTest, RefusesToArmWithoutAChosenTime)
 {
     Store("", "30", "关机", false);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
     window.armedBox().setChecked(true);
 
     QTest::mouseClick(&window.confirmButton(), Qt::LeftButton);
@@ -104,7 +110,7 @@ TEST_F(ShutdownTimerWindowTest, RefusesToArmWithoutAChosenTime)
 TEST_F(ShutdownTimerWindowTest, UntickingDisarmsAndKeepsTheTime)
 {
     Store("22", "30", "关机", true);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
     window.armedBox().setChecked(false);
 
     QTest::mouseClick(&window.confirmButton(), Qt::LeftButton);
@@ -115,7 +121,7 @@ TEST_F(ShutdownTimerWindowTest, UntickingDisarmsAndKeepsTheTime)
 TEST_F(ShutdownTimerWindowTest, EscapeStoresNothing)
 {
     Store("22", "30", "关机", false);
-    ShutdownTimerWindow window(record, fakes.services, nullptr);
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
     window.show();
     window.hourBox().setCurrentText("7");
     window.armedBox().setChecked(true);

@@ -1,73 +1,71 @@
 // The hourly chime, the timed shutdown and the alarm, second by second.
 #include "fake_services.h"
-#include "settings_record.h"
-#include "temp_run_directory.h"
+#include "run_directory.h"
 #include "timed_triggers.h"
+#include "values.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-using namespace SettingsField;
-
 class TimedTriggersTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(run.openSettings(record)); }
-
     void ArmShutdown(const QString& hour, const QString& minute, const QString& mode)
     {
-        record.WriteField(kShutdownHour, hour);
-        record.WriteField(kShutdownMinute, minute);
-        record.WriteField(kShutdownMode, mode);
-        record.WriteField(kShutdownArmed, true);
+        settings.shutdownHour = ToNumber(hour);
+        settings.shutdownMinute = ToNumber(minute);
+        settings.shutdownMode = mode;
+        settings.shutdownArmed = true;
     }
     void SetAlarm(const QVariant& hour, const QVariant& minute, bool pm)
     {
-        record.WriteField(kAlarmHour, hour);
-        record.WriteField(kAlarmMinute, minute);
-        record.WriteField(kAlarmPm, pm);
+        settings.alarmHour = ToNumber(hour);
+        settings.alarmMinute = ToNumber(minute);
+        settings.alarmPm = pm;
     }
-    // Every second of a day through the checks, noting the seconds at which any acted.
+    // One second through the triggers, their actions run through the recording services.
+    void RunSecond(const QTime& time, bool chime, bool shutdown, bool alarm)
+    {
+        TriggerSettings gated = settings;
+        gated.chimeOn = chime;
+        gated.shutdownArmed = shutdown && settings.shutdownArmed;
+        gated.alarmOn = alarm;
+        const TriggerActions due = DueTriggers(gated, time);
+        RunTriggerActions(due, run, fakes.services);
+        if (due.any())
+            actedAt << time;
+    }
+    // Every second of a day, noting the seconds at which any trigger acted.
     void RunDay(bool chime, bool shutdown, bool alarm)
     {
-        for (int s = 0; s < 24 * 3600; ++s) {
-            const QTime time = QTime(0, 0).addSecs(s);
-            const qsizetype before = fakes.programs.started.size() + fakes.sounds.played.size() +
-                                     fakes.shutdown.requests.size();
-            if (chime)
-                triggers.PlayHourlyChime(time, true);
-            if (shutdown)
-                triggers.CheckTimedShutdown(time);
-            if (alarm)
-                triggers.CheckAlarm(time);
-            if (fakes.programs.started.size() + fakes.sounds.played.size() +
-                    fakes.shutdown.requests.size() != before)
-                actedAt << time;
-        }
+        for (int s = 0; s < 24 * 3600; ++s)
+            RunSecond(QTime(0, 0).addSecs(s), chime, shutdown, alarm);
     }
 
-    TempRunDirectory run;
+    QTemporaryDir directory;
+    RunDirectory run{directory.path()};
     FakeServices fakes;
-    RecordFile record;
-    TimedTriggers triggers{record, run.runDirectory(), fakes.services};
+    TriggerSettings settings;
     QList<QTime> actedAt;
 };
 
 TEST_F(TimedTriggersTest, ChimePlaysTheHoursFileAtSecondZeroOnly)
 {
-    triggers.PlayHourlyChime(QTime(13, 0, 0), true);
-    triggers.PlayHourlyChime(QTime(13, 0, 1), true);
-    triggers.PlayHourlyChime(QTime(0, 0, 0), true);
-    triggers.PlayHourlyChime(QTime(9, 0, 0), false);
+    RunSecond(QTime(13, 0, 0), true, false, false);
+    RunSecond(QTime(13, 0, 1), true, false, false);
+    RunSecond(QTime(0, 0, 0), true, false, false);
+    RunSecond(QTime(9, 0, 0), false, false, false);
 
-    EXPECT_EQ(fakes.sounds.played, (QStringList{run.file(u"\\sound\\bs13.wav"), run.file(u"\\sound\\bs00.wav")}));
+    EXPECT_EQ(fakes.sounds.played, (QStringList{run.file(u"sound/bs13.wav"), run.file(u"sound/bs00.wav")}));
 }
 
 TEST_F(TimedTriggersTest, ChimeOverAWholeDayPlaysTwentyFourTimes)
 {
     RunDay(true, false, false);
     ASSERT_EQ(fakes.sounds.played.size(), 24);
-    EXPECT_EQ(fakes.sounds.played.last(), run.file(u"\\sound\\bs23.wav"));
+    EXPECT_EQ(fakes.sounds.played.last(), run.file(u"sound/bs23.wav"));
 }
 
 struct ShutdownCase {
@@ -105,7 +103,7 @@ TEST_F(TimedTriggersTest, ShutdownWarnsAMinuteBeforeAndRequestsAtSecondTen)
             expected << c.request;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(actedAt, expected);
-        EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Farlow.exe")});
+        EXPECT_EQ(fakes.programs.started, QStringList{run.program(u"Farlow.exe")});
         if (c.request.isValid()) {
             EXPECT_EQ(fakes.shutdown.requests, QList<ShutdownMode>{c.requested});
         } else {
@@ -143,7 +141,7 @@ TEST_F(TimedTriggersTest, AlarmRingsAtSecondFiveOfItsMinute)
 
         EXPECT_EQ(actedAt, c.rings.isValid() ? QList<QTime>{c.rings} : QList<QTime>{});
         if (c.rings.isValid()) {
-            EXPECT_EQ(fakes.programs.started, QStringList{run.runDirectory().program(u"\\Sondrel.exe")});
+            EXPECT_EQ(fakes.programs.started, QStringList{run.program(u"Sondrel.exe")});
         }
     }
 }
@@ -156,7 +154,7 @@ TEST_F(TimedTriggersTest, ArmedTriggersFireAgainTheNextDay)
     RunDay(false, true, true);
     RunDay(false, true, true);
 
-    EXPECT_EQ(fakes.programs.started.count(run.runDirectory().program(u"\\Sondrel.exe")), 2);
-    EXPECT_EQ(fakes.programs.started.count(run.runDirectory().program(u"\\Farlow.exe")), 2);
+    EXPECT_EQ(fakes.programs.started.count(run.program(u"Sondrel.exe")), 2);
+    EXPECT_EQ(fakes.programs.started.count(run.program(u"Farlow.exe")), 2);
     EXPECT_EQ(fakes.shutdown.requests.size(), 2);
 }

@@ -36,7 +36,7 @@ TEST(ClockTriggersTest, AlarmAndWarningStartTheRealProgramsWhichEndByThemselves)
     const QString farlow = CopyProgramInto(run, QStringLiteral("Farlow"));
     ASSERT_FALSE(sondrel.isEmpty());
     ASSERT_FALSE(farlow.isEmpty());
-    const QString ringtone = run.file(u"\\music\\test.wav");
+    const QString ringtone = run.file(u"music/test.wav");
     QDir().mkpath(QFileInfo(ringtone).absolutePath());
     ASSERT_TRUE(WriteToneWav(ringtone, 1000));
 

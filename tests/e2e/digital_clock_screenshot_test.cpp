@@ -4,6 +4,8 @@
 #include "digital_clock_window.h"
 #include "fake_services.h"
 #include "ini_file.h"
+#include "ini_settings.h"
+#include "settings_model.h"
 #include "ini_keys.h"
 #include "led_digit.h"
 #include "temp_run_directory.h"
@@ -69,17 +71,19 @@ QString SavePicture(const QImage& image, const QString& name)
 TEST(DigitalClockScreenshotTest, StripShowsReadableDigitsAndChineseTextCollapsedAndWide)
 {
     TempRunDirectory run;
-    RecordFile settings;
-    ASSERT_TRUE(run.openSettings(settings));
+    SettingsModel settings;
+    ASSERT_TRUE(settings.open(run.runDirectory()));
     FakeServices fakes;
     fakes.time.now = QDateTime(QDate(2008, 2, 7), QTime(21, 34, 56));
     WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone, ZoneList()[57]);
     WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kWorldZone, ZoneList()[57]);
+    GmtIniSettings gmtIni(run.runDirectory());
     QWidget analog;
-    ClockMenu menu(&analog);
-    menu.setTicked(ClockMenuItem::DigitalClock, true);
+    ClockOptions options;
+    ClockMenu menu(options, &analog);
+    options.set(ClockOption::DigitalClock, true);
 
-    DigitalClockWindow strip(menu, settings, run.runDirectory(), fakes.time, analog);
+    DigitalClockWindow strip(options, menu, settings, gmtIni, fakes.time, analog);
     strip.ticker().stop();
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));

@@ -29,7 +29,7 @@ void StoreRingtone(const TempRunDirectory& run, const QString& path)
 TEST(SondrelProgram, EndsByItselfSoonAfterTheRingtoneHasPlayed)
 {
     TempRunDirectory run;
-    const QString tone = run.file(u"\\music\\ring.wav");
+    const QString tone = run.file(u"music/ring.wav");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(tone).path()));
     ASSERT_TRUE(WriteToneWav(tone, kToneMilliseconds));
     StoreRingtone(run, tone);
@@ -59,7 +59,7 @@ TEST(SondrelProgram, EndsByItselfSoonAfterTheRingtoneHasPlayed)
 TEST(SondrelProgram, StaysOpenWhenTheRingtoneIsMissing)
 {
     TempRunDirectory run;
-    StoreRingtone(run, run.file(u"\\music\\gone.wav"));
+    StoreRingtone(run, run.file(u"music/gone.wav"));
     const QString program = CopyProgramInto(run, QStringLiteral("Sondrel"));
     ASSERT_FALSE(program.isEmpty());
 

@@ -37,7 +37,7 @@ protected:
 
     QString writeTone(int milliseconds)
     {
-        const QString path = run.file(u"\\music\\tone.wav");
+        const QString path = run.file(u"music/tone.wav");
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(WriteToneWav(path, milliseconds));
         return path;
@@ -206,21 +206,21 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
     };
     const BadRingtone cases[] = {
         {"empty ringtone", store(QString())},
-        {"missing file", [&](TempRunDirectory& r) { store(r.file(u"\\music\\gone.wav"))(r); }},
+        {"missing file", [&](TempRunDirectory& r) { store(r.file(u"music/gone.wav"))(r); }},
         {"not a sound", [&](TempRunDirectory& r) {
-             QFile junk(r.file(u"\\junk.wav"));
+             QFile junk(r.file(u"junk.wav"));
              ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
              junk.write("this is no sound at all");
              junk.close();
              store(junk.fileName())(r);
          }},
         {"settings file that is no record file", [](TempRunDirectory& r) {
-             QFile broken(r.file(u"\\Data\\nlsj.edb"));
+             QFile broken(r.file(u"Data/nlsj.edb"));
              ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
              broken.write("not a record file");
          }},
         {"no settings file", [](TempRunDirectory& r) {
-             ASSERT_TRUE(QFile::remove(r.file(u"\\Data\\nlsj.edb")));
+             ASSERT_TRUE(QFile::remove(r.file(u"Data/nlsj.edb")));
          }},
     };
     for (const BadRingtone& c : cases) {

@@ -31,11 +31,11 @@ TEST(RunDirectoryTest, FilesAreJoinedNatively)
         const char16_t* relative;
         const char* expected;
     } cases[] = {
-        {u"\\Data\\nlsj.edb", "/opt/zorvane/Data/nlsj.edb"},
-        {u"\\GMT.ini", "/opt/zorvane/GMT.ini"},
-        {u"\\sound\\bs00.wav", "/opt/zorvane/sound/bs00.wav"},
-        {u"\\使用说明.chm", "/opt/zorvane/使用说明.chm"},
-        {u"Data\\bwjl.edb", "/opt/zorvane/Data/bwjl.edb"}, // without the leading "\" too
+        {u"Data/nlsj.edb", "/opt/zorvane/Data/nlsj.edb"},
+        {u"GMT.ini", "/opt/zorvane/GMT.ini"},
+        {u"sound/bs00.wav", "/opt/zorvane/sound/bs00.wav"},
+        {u"使用说明.chm", "/opt/zorvane/使用说明.chm"},
+        {u"Data/../Data/bwjl.edb", "/opt/zorvane/Data/bwjl.edb"}, // joined, then made clean
     };
     for (const auto& c : cases) {
         const QString relative = QString::fromUtf16(c.relative);
@@ -52,9 +52,9 @@ TEST(RunDirectoryTest, ProgramsAreThisPlatformsExecutables)
 #else
     const QString exe;
 #endif
-    EXPECT_EQ(run.program(u"\\Tavik.exe"), Native(QStringLiteral("/opt/zorvane/Tavik") + exe));
-    EXPECT_EQ(run.program(u"\\农历.exe"), Native(QStringLiteral("/opt/zorvane/农历") + exe));
-    EXPECT_EQ(run.program(u"\\zuruzo.EXE"), Native(QStringLiteral("/opt/zorvane/zuruzo") + exe));
+    EXPECT_EQ(run.program(u"Tavik.exe"), Native(QStringLiteral("/opt/zorvane/Tavik") + exe));
+    EXPECT_EQ(run.program(u"农历.exe"), Native(QStringLiteral("/opt/zorvane/农历") + exe));
+    EXPECT_EQ(run.program(u"zuruzo.EXE"), Native(QStringLiteral("/opt/zorvane/zuruzo") + exe));
 }
 
 TEST(RunDirectoryTest, JoinedPathsNameRealFiles)
@@ -66,7 +66,7 @@ TEST(RunDirectoryTest, JoinedPathsNameRealFiles)
     shipped.close();
 
     const RunDirectory run(directory.path() + u'/');
-    EXPECT_TRUE(QFile::exists(run.file(u"\\Data\\nlsj.edb")));
+    EXPECT_TRUE(QFile::exists(run.file(u"Data/nlsj.edb")));
 }
 
 } // namespace

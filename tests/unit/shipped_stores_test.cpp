@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(directory_.isValid());
         ASSERT_TRUE(QDir(directory_.path()).mkpath(QStringLiteral("Data")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZORVANE_SOURCE_DIR "/data/passwords.ini"),
-                                run_.file(u"\\Data\\passwords.ini")));
+                                run_.file(u"Data/passwords.ini")));
     }
 
     void makeStores()
@@ -38,8 +38,8 @@ protected:
         EXPECT_TRUE(error.isEmpty());
     }
 
-    QString settingsFile() const { return run_.file(u"\\Data\\nlsj.edb"); }
-    QString memoFile() const { return run_.file(u"\\Data\\bwjl.edb"); }
+    QString settingsFile() const { return run_.file(u"Data/nlsj.edb"); }
+    QString memoFile() const { return run_.file(u"Data/bwjl.edb"); }
 
     QTemporaryDir directory_;
     RunDirectory run_{directory_.path()};
@@ -145,7 +145,7 @@ TEST_F(ShippedStoresTest, StoresThatExistAlreadyAreLeftAsTheUserHasThem)
 
     EXPECT_EQ(FileBytes(settingsFile()), settingsBefore);
     EXPECT_EQ(FileBytes(memoFile()), memoBefore);
-    const QStringList left = QDir(run_.file(u"\\Data")).entryList(QDir::Files | QDir::Hidden);
+    const QStringList left = QDir(run_.file(u"Data")).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({"bwjl.edb", "nlsj.edb", "passwords.ini"}))
         << "no file is left behind from building the stores";
     RecordFile settings;
@@ -170,13 +170,13 @@ TEST_F(ShippedStoresTest, NeitherFileHoldsItsPasswordInTheClear)
 
 TEST_F(ShippedStoresTest, WithoutPasswordsNoStoreIsMade)
 {
-    ASSERT_TRUE(QFile::remove(run_.file(u"\\Data\\passwords.ini")));
+    ASSERT_TRUE(QFile::remove(run_.file(u"Data/passwords.ini")));
     QString error;
     EXPECT_FALSE(MakeShippedStores(run_, kFacePicture, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("passwords.ini"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_FALSE(QFile::exists(memoFile()));
-    EXPECT_TRUE(QDir(run_.file(u"\\Data")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QDir(run_.file(u"Data")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 } // namespace

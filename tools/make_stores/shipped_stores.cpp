@@ -17,56 +17,15 @@ namespace {
 
 using FieldValues = QList<QPair<QString, QVariant>>;
 
-// A colour as the settings record keeps it: red in the lowest byte, blue in the third.
-constexpr int Rgb(int red, int green, int blue)
-{
-    return red | green << 8 | blue << 16;
-}
-
-// The settings a first start shows: the controls' design values, the given face, the
-// step-10 size with its integer insets, and hand colours that stand out on a light face.
+// The settings a first start shows: every field's first-start value, the given face.
 FieldValues FirstStartSettings(const QByteArray& skin)
 {
-    using namespace SettingsField;
-    return {
-        {kDigitalClockOption, false},
-        {kChimeOption, true},
-        {kAlarmOption, true},
-        {kMemoOption, true},
-        {kKeepOnTopOption, false},
-        {kClockHidden, false},
-        {kAutorun, true},
-        {kWindowLeft, 850},
-        {kWindowTop, 20},
-        {kClockSize, 143},
-        {kSizeStep, 10},
-        {kSkin, skin},
-        {kRectangularOutline, false},
-        {kHourHandColour, Rgb(0x00, 0x20, 0x80)},
-        {kMinuteHandColour, Rgb(0x20, 0x60, 0x20)},
-        {kSecondHandColour, Rgb(0xC0, 0x00, 0x00)},
-        {kHourInset1, 40},
-        {kHourInset2, 58},
-        {kHourInset3, 56},
-        {kHourInset4, 80},
-        {kMinuteInset1, 30},
-        {kMinuteInset2, 27},
-        {kSecondInset1, 20},
-        {kSecondInset2, 85},
-        {kTransparency, 255},
-        {kDefaultTransparency, 255},
-        {kAlarmPm, false},
-        {kAlarmHour, QStringLiteral("0")},
-        {kAlarmMinute, QStringLiteral("0")},
-        // The alarm slider's position is a double wherever the settings program writes it.
-        {kAlarmSliderPosition, 0.0},
-        // The settings program stores the user's choice; no path is known at build time.
-        {kRingtonePath, QString()},
-        {kShutdownHour, QString()},
-        {kShutdownMinute, QString()},
-        {kShutdownMode, QStringLiteral("关机")},
-        {kShutdownArmed, false},
-    };
+    FieldValues values;
+    for (const SettingDeclaration& declaration : SettingDeclarations()) {
+        const bool isSkin = declaration.field.name == SettingsField::kSkin.name;
+        values.append({declaration.field.name, isSkin ? QVariant(skin) : declaration.firstStart});
+    }
+    return values;
 }
 
 void RemoveStoreFiles(const QString& path)
@@ -114,7 +73,7 @@ QString MakeStoreUnlessPresent(const QString& path, const QString& password,
         return {};
     if (password.isEmpty())
         return QStringLiteral("no %1 password in %2")
-            .arg(passwordName, runDirectory.file(u"\\Data\\passwords.ini"));
+            .arg(passwordName, runDirectory.file(u"Data/passwords.ini"));
     return MakeStore(path, password, fields, records);
 }
 
@@ -127,16 +86,16 @@ bool MakeShippedStores(const RunDirectory& runDirectory, const QByteArray& skin,
             *error = message;
         return false;
     };
-    const QString dataDirectory = runDirectory.file(u"\\Data");
+    const QString dataDirectory = runDirectory.file(u"Data");
     if (!QDir().mkpath(dataDirectory))
         return fail(QStringLiteral("cannot make the folder %1").arg(dataDirectory));
 
     QString problem = MakeStoreUnlessPresent(
-        runDirectory.file(u"\\Data\\nlsj.edb"), SettingsPassword(runDirectory),
+        runDirectory.file(u"Data/nlsj.edb"), SettingsPassword(runDirectory),
         QStringLiteral("settings"), runDirectory, SettingsFieldDeclarations(),
         {FirstStartSettings(skin)});
     if (problem.isEmpty())
-        problem = MakeStoreUnlessPresent(runDirectory.file(u"\\Data\\bwjl.edb"),
+        problem = MakeStoreUnlessPresent(runDirectory.file(u"Data/bwjl.edb"),
                                          MemoPassword(runDirectory), QStringLiteral("memo"),
                                          runDirectory, MemoFieldDeclarations(), {});
     if (!problem.isEmpty())

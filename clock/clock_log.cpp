@@ -1,0 +1,3 @@
+#include "clock_log.h"
+
+Q_LOGGING_CATEGORY(lcClock, "zorvane.clock")
