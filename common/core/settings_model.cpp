@@ -47,6 +47,7 @@ void SettingsModel::load()
     // the next look, never lost.
     version_ = file_.DataVersion();
     values_ = file_.ReadRecord();
+    ++recordReads_;
     if (values_.isEmpty())
         qCWarning(lcCore, "settings record not read: %ls", qUtf16Printable(file_.lastError()));
 }

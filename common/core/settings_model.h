@@ -29,6 +29,9 @@ public:
     // Loads the record again if another program has written the file since the last
     // look; true when a value changed (and changed() was emitted).
     bool refresh();
+    // How many times the whole record has been read: once at the open, then once for
+    // each look that found another program's write.
+    qint64 recordReads() const { return recordReads_; }
 
     template <typename T>
     T value(const SettingKey<T>& key) const
@@ -62,5 +65,6 @@ private:
     RecordFile file_;
     QHash<QString, QVariant> values_;
     qint64 version_ = -1;
+    qint64 recordReads_ = 0;
     QString error_;
 };

@@ -1,5 +1,6 @@
 // One whole tick of the clock on a real settings file and a 143 px face: CPU time per
-// tick, and the bytes the process reads (read(2) calls, from /proc/self/io) per tick.
+// tick, the bytes the process reads (read(2) calls, from /proc/self/io) and how often the
+// whole record is read per tick, with nothing changed and after another program's write.
 #include "clock_window.h"
 #include "fake_services.h"
 #include "settings_record.h"
@@ -23,28 +24,51 @@ qint64 BytesReadByProcess()
     return 0;
 }
 
-void BM_ClockTick(benchmark::State& state)
+// The clock's tick, each second; with anotherProgramWrites, the settings program writes
+// a hand colour before every tick, so each tick reads the record again.
+void RunTicks(benchmark::State& state, bool anotherProgramWrites)
 {
     TempRunDirectory run;
     FakeServices fakes;
     ClockWindow clock(run.runDirectory(), fakes.services);
     clock.OnClockWindowCreated();
     clock.ticker().stop();
+    RecordFile settingsProgram;
+    run.openSettings(settingsProgram);
     QDateTime moment(QDate(2008, 1, 5), QTime(10, 0, 1));
+    int colour = 0;
 
     const qint64 readBefore = BytesReadByProcess();
+    const qint64 recordReadsBefore = clock.settings().recordReads();
     for (auto _ : state) {
+        if (anotherProgramWrites) {
+            state.PauseTiming();
+            settingsProgram.WriteField(SettingsField::kHourHandColour, ++colour);
+            state.ResumeTiming();
+        }
         clock.OnClockTick(moment);
         moment = moment.addSecs(1);
     }
-    const qint64 readAfter = BytesReadByProcess();
-    state.counters["store_bytes_read_per_tick"] =
-        benchmark::Counter(static_cast<double>(readAfter - readBefore) / static_cast<double>(state.iterations()));
-    RecordFile record;
-    run.openSettings(record);
-    state.counters["skin_bytes"] = static_cast<double>(record.ReadBytes(SettingsField::kSkin).size());
+    const auto perTick = [&state](qint64 count) {
+        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+    };
+    state.counters["store_bytes_read_per_tick"] = perTick(BytesReadByProcess() - readBefore);
+    state.counters["record_reads_per_tick"] = perTick(clock.settings().recordReads() - recordReadsBefore);
+    state.counters["skin_bytes"] =
+        static_cast<double>(settingsProgram.ReadBytes(SettingsField::kSkin).size());
 }
-BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
+
+void BM_ClockTickNothingChanged(benchmark::State& state)
+{
+    RunTicks(state, false);
+}
+BENCHMARK(BM_ClockTickNothingChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_ClockTickAfterAnotherProgramsWrite(benchmark::State& state)
+{
+    RunTicks(state, true);
+}
+BENCHMARK(BM_ClockTickAfterAnotherProgramsWrite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

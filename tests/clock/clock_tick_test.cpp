@@ -23,6 +23,19 @@ TEST_F(ClockTickTest, TheTickTimeIsOneReading)
     EXPECT_EQ(clock->tickTime(), QTime(10, 59, 59));
 }
 
+TEST_F(ClockTickTest, ATickWithNothingChangedReadsNoFieldAndAWriteCountsWithinTheSecond)
+{
+    const qint64 reads = clock->settings().recordReads();
+    for (int second = 0; second < 5; ++second)
+        Tick(QTime(3, 0, second));
+    EXPECT_EQ(clock->settings().recordReads(), reads);
+
+    record.WriteField(kRectangularOutline, true);
+    Tick(QTime(3, 0, 5));
+    EXPECT_EQ(clock->settings().recordReads(), reads + 1);
+    EXPECT_TRUE(clock->mask().isEmpty()) << "the new outline shows at the very next tick";
+}
+
 TEST_F(ClockTickTest, TheCanvasBrushTakesTheSecondHandColourAfterTheFirstTick)
 {
     record.WriteField(kSecondHandColour, 0x0000FF); // red
