@@ -49,13 +49,17 @@ void SetWindowTransparency(QWidget& window, int alpha)
 
 void SetRoundOutline(QWidget& window, bool round)
 {
-    const QRegion wanted = round ? QRegion(window.rect(), QRegion::Ellipse) : QRegion();
-    if (window.mask() == wanted)
+    // Making the circle costs far more than the rest of a tick: the mask already set
+    // for this size is recognised by its bounds instead.
+    const QRegion current = window.mask();
+    if (!round) {
+        if (!current.isEmpty())
+            window.clearMask();
         return;
-    if (round)
-        window.setMask(wanted);
-    else
-        window.clearMask();
+    }
+    if (!current.isEmpty() && current.boundingRect() == window.rect())
+        return;
+    window.setMask(QRegion(window.rect(), QRegion::Ellipse));
 }
 
 namespace {
