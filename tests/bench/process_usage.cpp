@@ -1,0 +1,121 @@
+#include "process_usage.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadProcFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll(); // proc files report no size: read to their end
+}
+
+// A "Key:   value" line of a /proc status file, as a number ("VmRSS:  1234 kB" gives 1234).
+quint64 StatusNumber(const QByteArray& status, const QByteArray& key)
+{
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toULongLong();
+    }
+    return 0;
+}
+
+// utime plus stime in clock ticks. The command name in parentheses may hold spaces,
+// so the fields are counted from the last ')': state is the first after it, utime the
+// twelfth, stime the thirteenth (fields 3, 14 and 15 of proc(5)).
+bool ReadCpuTicks(qint64 pid, quint64* ticks)
+{
+    const QByteArray stat = ReadProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return false;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (fields.size() < 13)
+        return false;
+    *ticks = fields[11].toULongLong() + fields[12].toULongLong();
+    return true;
+}
+
+QList<ThreadSwitches> ReadThreads(qint64 pid)
+{
+    QList<ThreadSwitches> threads;
+    const QString taskDir = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray status = ReadProcFile(taskDir + u'/' + tid + QStringLiteral("/status"));
+        if (status.isEmpty())
+            continue; // ended while being read
+        ThreadSwitches thread;
+        thread.tid = tid.toInt();
+        thread.name = QString::fromUtf8(
+            ReadProcFile(taskDir + u'/' + tid + QStringLiteral("/comm")).trimmed());
+        thread.voluntary = StatusNumber(status, "voluntary_ctxt_switches");
+        thread.nonvoluntary = StatusNumber(status, "nonvoluntary_ctxt_switches");
+        threads.append(thread);
+    }
+    return threads;
+}
+
+} // namespace
+
+quint64 ProcessUsage::contextSwitches() const
+{
+    quint64 sum = 0;
+    for (const ThreadSwitches& thread : threads)
+        sum += thread.total();
+    return sum;
+}
+
+ProcessUsage ReadProcessUsage(qint64 pid)
+{
+    ProcessUsage usage;
+    quint64 ticks = 0;
+    if (!ReadCpuTicks(pid, &ticks))
+        return usage;
+    static const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    usage.cpuMs = static_cast<double>(ticks) * 1000.0 / ticksPerSecond;
+    const QByteArray status = ReadProcFile(QStringLiteral("/proc/%1/status").arg(pid));
+    usage.residentMb = static_cast<double>(StatusNumber(status, "VmRSS")) / 1024.0;
+    usage.threads = ReadThreads(pid);
+    usage.valid = true;
+    return usage;
+}
+
+QList<ThreadSwitches> WithEndedThreads(const QList<ThreadSwitches>& earlier,
+                                       const QList<ThreadSwitches>& later)
+{
+    QList<ThreadSwitches> threads = later;
+    for (const ThreadSwitches& thread : earlier) {
+        const bool running = std::any_of(later.begin(), later.end(), [&](const ThreadSwitches& t) {
+            return t.tid == thread.tid;
+        });
+        if (!running) {
+            threads.append(thread);
+            threads.last().ended = true;
+        }
+    }
+    return threads;
+}
+
+QList<ThreadSwitches> SwitchesBetween(const ProcessUsage& before, const ProcessUsage& after)
+{
+    QList<ThreadSwitches> between;
+    for (const ThreadSwitches& later : after.threads) {
+        ThreadSwitches change = later;
+        for (const ThreadSwitches& earlier : before.threads) {
+            if (earlier.tid == later.tid) {
+                change.voluntary -= earlier.voluntary;
+                change.nonvoluntary -= earlier.nonvoluntary;
+                break;
+            }
+        }
+        between.append(change);
+    }
+    return between;
+}
