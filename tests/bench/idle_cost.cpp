@@ -151,16 +151,15 @@ bool SampleWindow(qint64 clockPid, qint64 minimalPid, int seconds, ProcessSample
 
 IdleCost CostOf(const QString& name, const ProcessSamples& samples, double seconds)
 {
+    const ProcessUsage used = UsageBetween(samples.start, samples.end);
     IdleCost cost;
     cost.process = name;
-    cost.cpuMs = samples.end.cpuMs - samples.start.cpuMs;
-    cost.residentMb = samples.end.residentMb;
+    cost.cpuMs = used.cpuMs;
+    cost.onCpuMs = used.onCpuMs();
+    cost.residentMb = used.residentMb;
     cost.peakResidentMb = samples.peakResidentMb;
-    cost.threads = SwitchesBetween(samples.start, samples.end);
-    quint64 switches = 0;
-    for (const ThreadSwitches& thread : cost.threads)
-        switches += thread.total();
-    cost.wakeupsPerSecond = static_cast<double>(switches) / seconds;
+    cost.wakeupsPerSecond = static_cast<double>(used.switches()) / seconds;
+    cost.threads = used.threads;
     return cost;
 }
 

@@ -5,10 +5,11 @@
 # clock showing its face, then with its digital strip open. Each run starts the real
 # clock (from a fresh run directory, memo off) and minimal_clock side by side, lets
 # both settle, then over the window (default 60 s) reads from /proc, for each process:
-#   cpu_ms         user + system time used in the window
+#   cpu_ms         user + system time used in the window (/proc/PID/stat, in clock ticks;
+#                  oncpu_ms is the same from the scheduler's nanoseconds, for short windows)
 #   rss_mb         resident memory at the end (and the peak over the samples)
 #   wakeups_per_s  voluntary + nonvoluntary context switches of all threads, per second
-# and the threads those wake-ups come from. The figures are read against:
+# and which threads the wake-ups and the time come from. The figures are read against:
 #   face:   clock CPU <= 1.2x the minimal clock's in the same run,
 #           resident memory <= the minimal clock's + 4 MB, <= 2 wake-ups a second;
 #   strip:  clock CPU <= 2x the minimal clock's in the same run.

@@ -43,20 +43,25 @@ bool ReadCpuTicks(qint64 pid, quint64* ticks)
     return true;
 }
 
-QList<ThreadSwitches> ReadThreads(qint64 pid)
+QList<ThreadUsage> ReadThreads(qint64 pid)
 {
-    QList<ThreadSwitches> threads;
+    QList<ThreadUsage> threads;
     const QString taskDir = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& tid : QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QByteArray status = ReadProcFile(taskDir + u'/' + tid + QStringLiteral("/status"));
         if (status.isEmpty())
             continue; // ended while being read
-        ThreadSwitches thread;
+        ThreadUsage thread;
         thread.tid = tid.toInt();
         thread.name = QString::fromUtf8(
             ReadProcFile(taskDir + u'/' + tid + QStringLiteral("/comm")).trimmed());
         thread.voluntary = StatusNumber(status, "voluntary_ctxt_switches");
         thread.nonvoluntary = StatusNumber(status, "nonvoluntary_ctxt_switches");
+        // "run-ns wait-ns timeslices"
+        thread.onCpuNs = ReadProcFile(taskDir + u'/' + tid + QStringLiteral("/schedstat"))
+                             .split(' ')
+                             .value(0)
+                             .toULongLong();
         threads.append(thread);
     }
     return threads;
@@ -64,12 +69,20 @@ QList<ThreadSwitches> ReadThreads(qint64 pid)
 
 } // namespace
 
-quint64 ProcessUsage::contextSwitches() const
+quint64 ProcessUsage::switches() const
 {
     quint64 sum = 0;
-    for (const ThreadSwitches& thread : threads)
-        sum += thread.total();
+    for (const ThreadUsage& thread : threads)
+        sum += thread.switches();
     return sum;
+}
+
+double ProcessUsage::onCpuMs() const
+{
+    quint64 sum = 0;
+    for (const ThreadUsage& thread : threads)
+        sum += thread.onCpuNs;
+    return static_cast<double>(sum) / 1e6;
 }
 
 ProcessUsage ReadProcessUsage(qint64 pid)
@@ -87,14 +100,13 @@ ProcessUsage ReadProcessUsage(qint64 pid)
     return usage;
 }
 
-QList<ThreadSwitches> WithEndedThreads(const QList<ThreadSwitches>& earlier,
-                                       const QList<ThreadSwitches>& later)
+QList<ThreadUsage> WithEndedThreads(const QList<ThreadUsage>& earlier,
+                                    const QList<ThreadUsage>& later)
 {
-    QList<ThreadSwitches> threads = later;
-    for (const ThreadSwitches& thread : earlier) {
-        const bool running = std::any_of(later.begin(), later.end(), [&](const ThreadSwitches& t) {
-            return t.tid == thread.tid;
-        });
+    QList<ThreadUsage> threads = later;
+    for (const ThreadUsage& thread : earlier) {
+        const bool running = std::any_of(later.begin(), later.end(),
+                                         [&](const ThreadUsage& t) { return t.tid == thread.tid; });
         if (!running) {
             threads.append(thread);
             threads.last().ended = true;
@@ -103,19 +115,19 @@ QList<ThreadSwitches> WithEndedThreads(const QList<ThreadSwitches>& earlier,
     return threads;
 }
 
-QList<ThreadSwitches> SwitchesBetween(const ProcessUsage& before, const ProcessUsage& after)
+ProcessUsage UsageBetween(const ProcessUsage& before, const ProcessUsage& after)
 {
-    QList<ThreadSwitches> between;
-    for (const ThreadSwitches& later : after.threads) {
-        ThreadSwitches change = later;
-        for (const ThreadSwitches& earlier : before.threads) {
-            if (earlier.tid == later.tid) {
+    ProcessUsage between = after;
+    between.cpuMs = after.cpuMs - before.cpuMs;
+    for (ThreadUsage& change : between.threads) {
+        for (const ThreadUsage& earlier : before.threads) {
+            if (earlier.tid == change.tid) {
                 change.voluntary -= earlier.voluntary;
                 change.nonvoluntary -= earlier.nonvoluntary;
+                change.onCpuNs -= earlier.onCpuNs;
                 break;
             }
         }
-        between.append(change);
     }
     return between;
 }
