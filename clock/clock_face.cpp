@@ -25,12 +25,21 @@ void ClockFace::resizeEvent(QResizeEvent* event)
 }
 
 // Skins are drawn for the largest face; smaller faces show the whole skin scaled down.
+// The skin is laid on the face's white once here, as an opaque picture of the face's
+// size, so that every second's paint is a plain copy of it.
 void ClockFace::scaleSkin()
 {
-    if (skin_.isNull() || skin_.size() == size())
-        scaledSkin_ = skin_;
-    else
-        scaledSkin_ = skin_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (skin_.isNull() || size().isEmpty()) {
+        scaledSkin_ = QPixmap();
+        return;
+    }
+    QImage face(size(), QImage::Format_RGB32);
+    face.fill(Qt::white);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, skin_.size() != size());
+    painter.drawPixmap(face.rect(), skin_);
+    painter.end();
+    scaledSkin_ = QPixmap::fromImage(face);
 }
 
 void ClockFace::drawHands(const FaceDrawing& drawing, const HandColours& colours)

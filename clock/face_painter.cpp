@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 QColor ColourOf(ColourRole role, const HandColours& colours, QColor canvasBrush)
@@ -29,6 +31,18 @@ QPen PenOf(int width, QColor colour)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Under the round outline every row of the face is a span of its own, and Qt hands a
+// picture of more than about a hundred spans to worker threads, waking two threads
+// every second for a copy of microseconds. Bands of fewer rows stay on this thread.
+void DrawInBands(QPainter& painter, const QPixmap& picture)
+{
+    constexpr int kBandRows = 64;
+    for (int top = 0; top < picture.height(); top += kBandRows) {
+        const QRect band(0, top, picture.width(), std::min(kBandRows, picture.height() - top));
+        painter.drawPixmap(band.topLeft(), picture, band);
+    }
+}
+
 } // namespace
 
 void PaintFace(QPainter& painter, const QPixmap& skin, const FaceDrawing& drawing,
@@ -37,11 +51,16 @@ void PaintFace(QPainter& painter, const QPixmap& skin, const FaceDrawing& drawin
     painter.save();
     const QRect face(0, 0, drawing.faceWidth, drawing.faceHeight);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // The skin follows the face size, so a smaller clock shows the whole picture.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.fillRect(face, Qt::white);
-    if (!skin.isNull())
+    // An opaque skin covers the whole face: no white beneath it to paint first.
+    if (skin.isNull() || skin.hasAlphaChannel())
+        painter.fillRect(face, Qt::white);
+    if (skin.size() == face.size()) {
+        DrawInBands(painter, skin);
+    } else if (!skin.isNull()) {
+        // The skin follows the face size, so a smaller clock shows the whole picture.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawPixmap(face, skin);
+    }
 
     for (const FaceOperation& operation : drawing.operations) {
         if (const auto* line = std::get_if<FaceLine>(&operation)) {
