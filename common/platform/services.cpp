@@ -1,12 +1,14 @@
 #include "services.h"
 
-#include <QAudioOutput>
+#include "platform_log.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -31,23 +33,35 @@ public:
     }
 };
 
-// One player for the short sounds of a program; a new sound replaces one still playing.
-class MediaSoundPlayer final : public SoundPlayer {
+// Plays through the sound module beside the program, loaded at the first sound (see
+// common/sound). Without the module, sounds are left out and that is said once.
+class ModuleSoundPlayer final : public SoundPlayer {
 public:
     void PlaySoundFile(const QString& path) override
     {
-        if (!player_) {
-            player_ = std::make_unique<QMediaPlayer>();
-            output_ = std::make_unique<QAudioOutput>();
-            player_->setAudioOutput(output_.get());
-        }
-        player_->setSource(QUrl::fromLocalFile(path));
-        player_->play();
+        if (!loaded_)
+            load();
+        if (player_)
+            player_->PlaySoundFile(path);
     }
 
 private:
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    void load()
+    {
+        loaded_ = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zorvane_sound"));
+        using Create = SoundPlayer* (*)();
+        const auto create = reinterpret_cast<Create>(module.resolve("ZorvaneCreateSoundPlayer"));
+        if (create == nullptr) {
+            qCWarning(lcPlatform, "no sounds: %ls", qUtf16Printable(module.errorString()));
+            return;
+        }
+        // The module stays loaded for the program's life: QLibrary does not unload it.
+        player_.reset(create());
+    }
+
+    bool loaded_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 class SystemShutdownRequester final : public ShutdownRequester {
@@ -111,7 +125,7 @@ public:
 struct SystemServices::Implementations {
     SystemTime time;
     DetachedProgramStarter programs;
-    MediaSoundPlayer sounds;
+    ModuleSoundPlayer sounds;
     SystemShutdownRequester shutdown;
     WidgetMessageBoxes messages;
     DesktopFileOpener files;

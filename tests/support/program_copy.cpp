@@ -1,6 +1,22 @@
 #include "program_copy.h"
 
+#include <QDir>
 #include <QFile>
+
+namespace {
+
+// The sound module the programs load beside themselves.
+void CopySoundModuleInto(const TempRunDirectory& run)
+{
+    const QDir built(QStringLiteral(ZORVANE_RUN_DIR));
+    for (const QString& name : built.entryList({QStringLiteral("*zorvane_sound*")}, QDir::Files)) {
+        const QString copy = run.file(name);
+        if (!QFile::exists(copy))
+            QFile::copy(built.filePath(name), copy);
+    }
+}
+
+} // namespace
 
 QString CopyProgramInto(const TempRunDirectory& run, const QString& programName)
 {
@@ -9,5 +25,6 @@ QString CopyProgramInto(const TempRunDirectory& run, const QString& programName)
     if (!QFile::copy(built, copy))
         return {};
     QFile::setPermissions(copy, QFile::permissions(built));
+    CopySoundModuleInto(run);
     return copy;
 }
