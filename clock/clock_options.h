@@ -4,7 +4,15 @@
 #include <QObject>
 
 // The clock's seven options.
-enum class ClockOption { DigitalClock, KeepOnTop, HideClock, Embed, Chime, Alarm, Memo };
+enum class ClockOption {
+    DigitalClock,
+    KeepOnTop,
+    HideClock,
+    Embed,
+    Chime,
+    Alarm,
+    Memo
+};
 
 // The live state of the options: the rest of the program reads it here, the menu
 // shows it, and each change is stored by the clock as it is made. While the clock is

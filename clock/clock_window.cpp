@@ -434,12 +434,13 @@ void ClockWindow::setTrayIcon()
         return;
     tray_ = new QSystemTrayIcon(QIcon(runDirectory_.file(u"time.ico")), this);
     tray_->setToolTip(QStringLiteral("多功能Zorvane v3.02"));
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            OnTrayEvent(1);
-        else if (reason == QSystemTrayIcon::Context)
-            OnTrayEvent(3);
-    });
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    OnTrayEvent(1);
+                else if (reason == QSystemTrayIcon::Context)
+                    OnTrayEvent(3);
+            });
     tray_->show();
     emit trayIconSet();
 }
@@ -475,8 +476,8 @@ void ClockWindow::OnFaceRightClick()
 QString ClockWindow::TodayTipText() const
 {
     const QDate today = services_.time.Now().date();
-    return QStringLiteral("今天是 ") + ToText(today.day()) + QStringLiteral("日  ") +
-           WeekdayText(today);
+    return QStringLiteral("今天是 ") + ToText(today.day()) + QStringLiteral("日  ")
+        + WeekdayText(today);
 }
 
 void ClockWindow::ShowTodayTip()

@@ -123,16 +123,17 @@ DigitalClockWindow::DigitalClockWindow(const ClockOptions& options, ClockMenu& m
     setWindowTitle(QStringLiteral("数字时钟"));
     setFont(StripFont(12));
     setGeometry(kDesignLeft, kDesignTop, kWideWidth, kFullHeight);
-    BuildLeftPart();
-    BuildRightPart();
+    buildLeftPart();
+    buildRightPart();
 
-    for (QWidget* handle : std::initializer_list<QWidget*>{leftBackground_, rightBackground_,
-                                                          clockMouseArea_})
+    for (QWidget* handle :
+         std::initializer_list<QWidget*>{leftBackground_, rightBackground_, clockMouseArea_})
         dragger_->watch(*handle);
     connect(clockMouseArea_, &MouseArea::rightPressed, this,
             &DigitalClockWindow::OnDigitalClockRightClick);
     connect(clockMouseArea_, &MouseArea::moved, this, &DigitalClockWindow::ShowWorldZoneTip);
-    connect(clockMouseArea_, &MouseArea::doubleClicked, this, &DigitalClockWindow::RollUpDigitalClock);
+    connect(clockMouseArea_, &MouseArea::doubleClicked, this,
+            &DigitalClockWindow::RollUpDigitalClock);
     leftBackground_->installEventFilter(this);
 
     connect(expandButton_, &QToolButton::clicked, this, &DigitalClockWindow::OnExpandButtonClicked);
@@ -147,7 +148,7 @@ DigitalClockWindow::DigitalClockWindow(const ClockOptions& options, ClockMenu& m
 
 DigitalClockWindow::~DigitalClockWindow() = default;
 
-void DigitalClockWindow::BuildLeftPart()
+void DigitalClockWindow::buildLeftPart()
 {
     leftBackground_ = new QLabel(this);
     leftBackground_->setGeometry(0, 0, kNarrowWidth, kFullHeight);
@@ -160,7 +161,7 @@ void DigitalClockWindow::BuildLeftPart()
     monthLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kDateStyle, centred);
     dayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kDateStyle, centred);
     weekdayLabel_ = AddTextLabel(this, QStringLiteral("星期"), {}, kWeekdayStyle, centred);
-    LayOutDateLine();
+    layOutDateLine();
 
     // The LED time hh:mm:ss, the seconds smaller and set lower, sharing the baseline.
     const int ledTop = 26;
@@ -171,13 +172,14 @@ void DigitalClockWindow::BuildLeftPart()
     hourColon_->setFont(colonFont);
     minuteTens_ = AddLedDigit(this, {86, ledTop, 16, 23});
     minuteUnits_ = AddLedDigit(this, {104, ledTop, 16, 23});
-    minuteColon_ = AddTextLabel(this, kColon, {120, ledTop - 2, 10, 23}, kColonStyle, Qt::AlignCenter);
+    minuteColon_
+        = AddTextLabel(this, kColon, {120, ledTop - 2, 10, 23}, kColonStyle, Qt::AlignCenter);
     minuteColon_->setFont(colonFont);
     secondTens_ = AddLedDigit(this, {131, ledTop + 8, 10, 15});
     secondUnits_ = AddLedDigit(this, {142, ledTop + 8, 10, 15});
 
-    lunarLabel_ = AddTextLabel(this, QStringLiteral("农历:年  月  日"), {4, 56, 182, 18}, kLunarStyle,
-                               Qt::AlignCenter);
+    lunarLabel_ = AddTextLabel(this, QStringLiteral("农历:年  月  日"), {4, 56, 182, 18},
+                               kLunarStyle, Qt::AlignCenter);
 
     // Over the clock, below the 4-pixel line the rolled-up strip keeps and left of the
     // arrow button, so that the background still answers there.
@@ -190,19 +192,19 @@ void DigitalClockWindow::BuildLeftPart()
     expandButton_->setAutoRaise(true);
     expandButton_->setCursor(Qt::PointingHandCursor);
     expandButton_->setFocusPolicy(Qt::NoFocus);
-    expandButton_->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; padding: 0; margin: 0; background: transparent; }"));
+    expandButton_->setStyleSheet(QStringLiteral(
+        "QToolButton { border: none; padding: 0; margin: 0; background: transparent; }"));
 }
 
-void DigitalClockWindow::BuildRightPart()
+void DigitalClockWindow::buildRightPart()
 {
     rightBackground_ = new QLabel(this);
     rightBackground_->setGeometry(kNarrowWidth, 0, kWideWidth - kNarrowWidth, kFullHeight);
     rightBackground_->setStyleSheet(kRightPanelStyle);
 
-    explanationLabel_ = AddTextLabel(this, QStringLiteral("世界时间：可以随时了解世界各地的时间！"),
-                                     {214, 5, 392, 18}, kExplanationStyle,
-                                     Qt::AlignLeft | Qt::AlignVCenter);
+    explanationLabel_
+        = AddTextLabel(this, QStringLiteral("世界时间：可以随时了解世界各地的时间！"),
+                       {214, 5, 392, 18}, kExplanationStyle, Qt::AlignLeft | Qt::AlignVCenter);
 
     zoneBox_ = new QComboBox(this);
     zoneBox_->setGeometry(214, 27, 392, 24);
@@ -239,8 +241,8 @@ void DigitalClockWindow::OnDigitalClockTick()
     // A stored 0 must not leave a strip that cannot be seen or found again.
     SetWindowTransparency(*this, std::clamp(settings_.value(SettingsField::kTransparency), 1, 255));
     ComputeWorldTime();
-    ShowDate();
-    ShowLedTime();
+    showDate();
+    showLedTime();
     ShowLunarDate();
     minuteColon_->setText(minuteColon_->text() == kColon ? QString() : kColon);
     SetAlwaysOnTop(*this, options_.isOn(ClockOption::KeepOnTop));
@@ -258,17 +260,17 @@ void DigitalClockWindow::ComputeWorldTime()
     worldTime_ = ::ComputeWorldTime(time_.Now(), gmtIni_.localZone(), zoneBox_->currentText());
 }
 
-void DigitalClockWindow::ShowDate()
+void DigitalClockWindow::showDate()
 {
     const QDate date = worldTime_.date();
     yearLabel_->setText(ToText(date.year()) + QStringLiteral("年"));
     monthLabel_->setText(ToText(date.month()) + QStringLiteral("月"));
     dayLabel_->setText(ToText(date.day()) + QStringLiteral("日"));
     weekdayLabel_->setText(WeekdayText(date));
-    LayOutDateLine();
+    layOutDateLine();
 }
 
-void DigitalClockWindow::LayOutDateLine()
+void DigitalClockWindow::layOutDateLine()
 {
     // Side by side and centred over the clock however wide the texts are, the date
     // written close as "2008年2月7日" and the weekday a little apart.
@@ -285,7 +287,7 @@ void DigitalClockWindow::LayOutDateLine()
     }
 }
 
-void DigitalClockWindow::ShowLedTime()
+void DigitalClockWindow::showLedTime()
 {
     // Two digits each, the tens "0" below ten: the hours run 00 to 23.
     const QTime time = worldTime_.time();
@@ -304,7 +306,8 @@ void DigitalClockWindow::ShowLunarDate()
 
 void DigitalClockWindow::OnWorldZoneSelected()
 {
-    zoneBox_->setEditText(StoreChosenZone(gmtIni_.path(), GmtIni::kWorldZone, zoneBox_->currentText(),
+    zoneBox_->setEditText(StoreChosenZone(gmtIni_.path(), GmtIni::kWorldZone,
+                                          zoneBox_->currentText(),
                                           daylightSavingBox_->isChecked()));
 }
 

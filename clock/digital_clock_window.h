@@ -84,13 +84,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildLeftPart();
-    void BuildRightPart();
+    void buildLeftPart();
+    void buildRightPart();
     void OnDigitalClockCreated();
     void ComputeWorldTime();
-    void ShowDate();
-    void LayOutDateLine();
-    void ShowLedTime();
+    void showDate();
+    void layOutDateLine();
+    void showLedTime();
     void ShowLunarDate();
     void OnWorldZoneSelected();
     void OnWorldDstToggled(bool ticked);
@@ -108,25 +108,25 @@ private:
     bool unloading_ = false;
 
     WindowDragger* dragger_;
-    QLabel* leftBackground_;  // 标签2
+    QLabel* leftBackground_; // 标签2
     QLabel* rightBackground_; // 标签1
-    QLabel* yearLabel_;       // 透明标签1
-    QLabel* monthLabel_;      // 透明标签2
-    QLabel* dayLabel_;        // 透明标签3
-    QLabel* weekdayLabel_;    // 透明标签4
-    LedDigitLabel* hourTens_;    // LedraLabel8
-    LedDigitLabel* hourUnits_;   // LedraLabel7
-    QLabel* hourColon_;          // 透明标签8
-    LedDigitLabel* minuteTens_;  // LedraLabel5
+    QLabel* yearLabel_; // 透明标签1
+    QLabel* monthLabel_; // 透明标签2
+    QLabel* dayLabel_; // 透明标签3
+    QLabel* weekdayLabel_; // 透明标签4
+    LedDigitLabel* hourTens_; // LedraLabel8
+    LedDigitLabel* hourUnits_; // LedraLabel7
+    QLabel* hourColon_; // 透明标签8
+    LedDigitLabel* minuteTens_; // LedraLabel5
     LedDigitLabel* minuteUnits_; // LedraLabel4
-    QLabel* minuteColon_;        // 透明标签9
-    LedDigitLabel* secondTens_;  // LedraLabel2
+    QLabel* minuteColon_; // 透明标签9
+    LedDigitLabel* secondTens_; // LedraLabel2
     LedDigitLabel* secondUnits_; // LedraLabel1
-    QLabel* lunarLabel_;         // 透明标签5
-    MouseArea* clockMouseArea_;  // 透明标签6
-    QToolButton* expandButton_;  // 图形按钮1
-    QComboBox* zoneBox_;         // 组合框1
+    QLabel* lunarLabel_; // 透明标签5
+    MouseArea* clockMouseArea_; // 透明标签6
+    QToolButton* expandButton_; // 图形按钮1
+    QComboBox* zoneBox_; // 组合框1
     QCheckBox* daylightSavingBox_; // 选择框1
-    QLabel* explanationLabel_;   // 透明标签7
-    QTimer* ticker_;             // 时钟1
+    QLabel* explanationLabel_; // 透明标签7
+    QTimer* ticker_; // 时钟1
 };

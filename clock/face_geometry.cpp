@@ -42,8 +42,13 @@ FaceLine Line(Point from, Point to, int penWidth, ColourRole colour)
 
 FaceEllipse CentreDot(Point centre, int radius, ColourRole pen, ColourRole brush)
 {
-    return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-            kThinPen, pen, brush};
+    return {centre.x - radius,
+            centre.y - radius,
+            centre.x + radius,
+            centre.y + radius,
+            kThinPen,
+            pen,
+            brush};
 }
 
 } // namespace
@@ -52,7 +57,7 @@ HandInsets StepTenInsets()
 {
     using namespace SettingsField;
     const auto inset = [](const SettingKey<double>& key) { return key.firstStart.toInt(); };
-    return {inset(kHourInset1),   inset(kHourInset2),   inset(kHourInset4), inset(kMinuteInset1),
+    return {inset(kHourInset1),   inset(kHourInset2),   inset(kHourInset4),  inset(kMinuteInset1),
             inset(kMinuteInset2), inset(kSecondInset1), inset(kSecondInset2)};
 }
 
@@ -100,7 +105,8 @@ FaceDrawing ComputeFaceDrawing(int hour, int minute, int second, int faceWidth, 
     ops.push_back(Line(centre, minuteTip, kThinPen, ColourRole::MinuteHand));
     ops.push_back(Line(centre, HandPoint(centre, minuteAngle, insets.hourBack), kThinPen,
                        ColourRole::MinuteHand));
-    ops.push_back(CentreDot(centre, kLargeDotRadius, ColourRole::MinuteHand, ColourRole::CanvasBrush));
+    ops.push_back(
+        CentreDot(centre, kLargeDotRadius, ColourRole::MinuteHand, ColourRole::CanvasBrush));
     ops.push_back(Line(HandPoint(centre, minuteAngle, insets.hourThick), minuteTip, kThickPen,
                        ColourRole::MinuteHand));
 
@@ -111,6 +117,7 @@ FaceDrawing ComputeFaceDrawing(int hour, int minute, int second, int faceWidth, 
                            kThinPen, ColourRole::Shadow));
         ops.push_back(Line(centre, end, kThinPen, ColourRole::SecondHand));
     }
-    ops.push_back(CentreDot(centre, kSmallDotRadius, ColourRole::SecondHand, ColourRole::SecondHand));
+    ops.push_back(
+        CentreDot(centre, kSmallDotRadius, ColourRole::SecondHand, ColourRole::SecondHand));
     return drawing;
 }

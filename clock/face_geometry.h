@@ -13,12 +13,12 @@
 // face's edge toward the centre along a hand (an inset beyond half the face gives a
 // point behind the centre).
 struct HandInsets {
-    int hourTip;    // 时针长1
-    int hourThick;  // 时针长2: where the thick part of both hands begins
-    int hourBack;   // 时针长4: the back point of both hands
-    int minuteTip;  // 分针长1
-    int minute2;    // 分针长2: loaded with the others, drawn with nothing
-    int secondTip;  // 秒针长1
+    int hourTip; // 时针长1
+    int hourThick; // 时针长2: where the thick part of both hands begins
+    int hourBack; // 时针长4: the back point of both hands
+    int minuteTip; // 分针长1
+    int minute2; // 分针长2: loaded with the others, drawn with nothing
+    int secondTip; // 秒针长1
     int secondBack; // 秒针长2
 
     bool operator==(const HandInsets&) const = default;
@@ -32,7 +32,7 @@ enum class ColourRole {
     HourHand,
     MinuteHand,
     SecondHand,
-    Shadow,      // the second hand's shadow, kShadowColour
+    Shadow, // the second hand's shadow, kShadowColour
     CanvasBrush, // whatever brush the canvas holds when the operation runs
 };
 

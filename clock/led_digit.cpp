@@ -10,16 +10,16 @@ namespace {
 
 // The segments of 0-9 as a seven-segment display lights them.
 constexpr std::array<unsigned, 10> kDigitSegments = {
-    kSegmentA | kSegmentB | kSegmentC | kSegmentD | kSegmentE | kSegmentF,             // 0
-    kSegmentB | kSegmentC,                                                             // 1
-    kSegmentA | kSegmentB | kSegmentG | kSegmentE | kSegmentD,                         // 2
-    kSegmentA | kSegmentB | kSegmentG | kSegmentC | kSegmentD,                         // 3
-    kSegmentF | kSegmentG | kSegmentB | kSegmentC,                                     // 4
-    kSegmentA | kSegmentF | kSegmentG | kSegmentC | kSegmentD,                         // 5
-    kSegmentA | kSegmentF | kSegmentG | kSegmentE | kSegmentC | kSegmentD,             // 6
-    kSegmentA | kSegmentB | kSegmentC,                                                 // 7
+    kSegmentA | kSegmentB | kSegmentC | kSegmentD | kSegmentE | kSegmentF, // 0
+    kSegmentB | kSegmentC, // 1
+    kSegmentA | kSegmentB | kSegmentG | kSegmentE | kSegmentD, // 2
+    kSegmentA | kSegmentB | kSegmentG | kSegmentC | kSegmentD, // 3
+    kSegmentF | kSegmentG | kSegmentB | kSegmentC, // 4
+    kSegmentA | kSegmentF | kSegmentG | kSegmentC | kSegmentD, // 5
+    kSegmentA | kSegmentF | kSegmentG | kSegmentE | kSegmentC | kSegmentD, // 6
+    kSegmentA | kSegmentB | kSegmentC, // 7
     kSegmentA | kSegmentB | kSegmentC | kSegmentD | kSegmentE | kSegmentF | kSegmentG, // 8
-    kSegmentA | kSegmentB | kSegmentC | kSegmentD | kSegmentF | kSegmentG,             // 9
+    kSegmentA | kSegmentB | kSegmentC | kSegmentD | kSegmentF | kSegmentG, // 9
 };
 
 // Lean of the digit, as on most LED displays: the top stands this much of the height
@@ -31,11 +31,11 @@ QPolygonF Bar(QPointF from, QPointF to, qreal thickness)
 {
     const qreal half = thickness / 2;
     if (from.y() == to.y()) {
-        return QPolygonF{{from.x(), from.y()},        {from.x() + half, from.y() - half},
+        return QPolygonF{{from.x(), from.y()},           {from.x() + half, from.y() - half},
                          {to.x() - half, to.y() - half}, {to.x(), to.y()},
                          {to.x() - half, to.y() + half}, {from.x() + half, from.y() + half}};
     }
-    return QPolygonF{{from.x(), from.y()},        {from.x() + half, from.y() + half},
+    return QPolygonF{{from.x(), from.y()},           {from.x() + half, from.y() + half},
                      {to.x() + half, to.y() - half}, {to.x(), to.y()},
                      {to.x() - half, to.y() - half}, {from.x() - half, from.y() + half}};
 }
@@ -60,13 +60,13 @@ std::array<QPolygonF, 7> SegmentBars(qreal width, qreal height)
         return Bar({x, from + gap}, {x, to - gap}, thickness);
     };
     return {
-        across(top),                // a
-        down(right, top, middle),   // b
+        across(top), // a
+        down(right, top, middle), // b
         down(right, middle, bottom), // c
-        across(bottom),             // d
+        across(bottom), // d
         down(left, middle, bottom), // e
-        down(left, top, middle),    // f
-        across(middle),             // g
+        down(left, top, middle), // f
+        across(middle), // g
     };
 }
 

@@ -30,7 +30,8 @@ bool IsWholeNumberText(const QString& text)
 
 } // namespace
 
-ShutdownTimerWindow::ShutdownTimerWindow(SettingsModel& settings, Services& services, QWidget* parent)
+ShutdownTimerWindow::ShutdownTimerWindow(SettingsModel& settings, Services& services,
+                                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , settings_(settings)
     , services_(services)

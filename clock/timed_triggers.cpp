@@ -26,8 +26,8 @@ void AddDueShutdown(const TriggerSettings& settings, const QTime& second, Trigge
         warningHour = hour == 0 ? 23 : hour - 1;
         warningMinute = 59;
     }
-    due.startShutdownWarning = second.hour() == warningHour && second.minute() == warningMinute
-        && second.second() == 1;
+    due.startShutdownWarning
+        = second.hour() == warningHour && second.minute() == warningMinute && second.second() == 1;
 
     if (second.hour() == hour && second.minute() == minute && second.second() == 10) {
         if (settings.shutdownMode == QStringLiteral("关机"))

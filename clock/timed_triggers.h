@@ -28,12 +28,15 @@ struct TriggerSettings {
 
 // What is due at one second.
 struct TriggerActions {
-    QString chimeFile;                  // the run directory's sound/bsHH.wav, or empty
-    bool startShutdownWarning = false;  // Farlow
+    QString chimeFile; // the run directory's sound/bsHH.wav, or empty
+    bool startShutdownWarning = false; // Farlow
     std::optional<ShutdownMode> shutdown;
-    bool startAlarm = false;            // Sondrel
+    bool startAlarm = false; // Sondrel
 
-    bool any() const { return !chimeFile.isEmpty() || startShutdownWarning || shutdown || startAlarm; }
+    bool any() const
+    {
+        return !chimeFile.isEmpty() || startShutdownWarning || shutdown || startAlarm;
+    }
 };
 
 // The chime at minute 0, second 0; the shutdown warning at second 1 of the minute

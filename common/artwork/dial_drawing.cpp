@@ -37,8 +37,8 @@ void DrawTickRing(QPainter& painter, QPointF centre, const TickRing& ring)
     painter.restore();
 }
 
-void DrawNumeralInCircle(QPainter& painter, QPointF centre, qreal edge, int hour, NumeralStyle style,
-                         qreal height, qreal stroke, const QColor& colour)
+void DrawNumeralInCircle(QPainter& painter, QPointF centre, qreal edge, int hour,
+                         NumeralStyle style, qreal height, qreal stroke, const QColor& colour)
 {
     const QSizeF size = NumeralSize(hour, style, height);
     const QPointF direction = HourDirection(hour);
@@ -72,6 +72,7 @@ void DrawNumeralsInSquare(QPainter& painter, QPointF centre, qreal edge, Numeral
 {
     for (int hour = 1; hour <= 12; ++hour) {
         const QSizeF size = NumeralSize(hour, style, height) + QSizeF(stroke, stroke);
-        DrawNumeral(painter, hour, style, BoxInSquare(centre, edge, hour, size), height, stroke, colour);
+        DrawNumeral(painter, hour, style, BoxInSquare(centre, edge, hour, size), height, stroke,
+                    colour);
     }
 }

@@ -30,8 +30,8 @@ void DrawTickRing(QPainter& painter, QPointF centre, const TickRing& ring);
 
 // The numeral of an hour, pushed in along the hour's direction until its box lies
 // inside the circle of radius `edge`.
-void DrawNumeralInCircle(QPainter& painter, QPointF centre, qreal edge, int hour, NumeralStyle style,
-                         qreal height, qreal stroke, const QColor& colour);
+void DrawNumeralInCircle(QPainter& painter, QPointF centre, qreal edge, int hour,
+                         NumeralStyle style, qreal height, qreal stroke, const QColor& colour);
 
 // All twelve of them.
 void DrawNumeralsInCircle(QPainter& painter, QPointF centre, qreal edge, NumeralStyle style,

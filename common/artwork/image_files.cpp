@@ -7,7 +7,10 @@
 
 namespace {
 
-void AppendU8(QByteArray& out, int value) { out.append(char(quint8(value))); }
+void AppendU8(QByteArray& out, int value)
+{
+    out.append(char(quint8(value)));
+}
 
 // The bitmap of one icon entry: a header that states twice the height (picture and
 // mask), the BGRA rows bottom-up, then the mask rows bottom-up, each padded to 32 bits.
@@ -22,9 +25,9 @@ QByteArray IconBitmap(const QImage& picture)
     AppendU32(out, 40);
     AppendU32(out, quint32(width));
     AppendU32(out, quint32(2 * height));
-    AppendU16(out, 1);  // planes
+    AppendU16(out, 1); // planes
     AppendU16(out, 32); // bits per pixel
-    AppendU32(out, 0);  // no compression
+    AppendU32(out, 0); // no compression
     AppendU32(out, quint32(width * height * 4 + maskStride * height));
     AppendU32(out, 0);
     AppendU32(out, 0);

@@ -22,7 +22,8 @@ QImage Transparent(int width, int height)
 }
 
 // The power sign: a ring open at the top with a bar through the opening.
-void DrawPowerSign(QPainter& painter, QPointF centre, qreal radius, qreal width, const QColor& colour)
+void DrawPowerSign(QPainter& painter, QPointF centre, qreal radius, qreal width,
+                   const QColor& colour)
 {
     painter.save();
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
@@ -254,8 +255,10 @@ QImage MemoReminderBackground()
     for (qreal y = card.top() + 58; y < card.bottom() - 10; y += 22)
         painter.drawLine(QPointF(card.left() + 8, y), QPointF(card.right() - 8, y));
     painter.setPen(QPen(QColor(0xe0, 0x6a, 0x6a, 170), 1.2));
-    painter.drawLine(QPointF(card.left() + 6, card.top() + 46), QPointF(card.right() - 6, card.top() + 46));
-    QRadialGradient pin(QPointF(card.center().x(), card.top() + 2), 8, QPointF(card.center().x() - 2, card.top()));
+    painter.drawLine(QPointF(card.left() + 6, card.top() + 46),
+                     QPointF(card.right() - 6, card.top() + 46));
+    QRadialGradient pin(QPointF(card.center().x(), card.top() + 2), 8,
+                        QPointF(card.center().x() - 2, card.top()));
     pin.setColorAt(0.0, QColor(0xff, 0x8a, 0x7a));
     pin.setColorAt(1.0, QColor(0xb8, 0x20, 0x18));
     painter.setPen(Qt::NoPen);
@@ -305,8 +308,8 @@ QList<QImage> MemoBellAnimationFrames()
         painter.setBrush(gold);
         painter.drawPath(bell);
         painter.setBrush(QColor(0x80, 0x50, 0x04));
-        painter.drawEllipse(QPointF(0, 2), 3.5, 3.5);                 // the loop it hangs from
-        painter.drawEllipse(QPointF(swing * 0.25, 41.0), 4.0, 4.0);  // the clapper lags behind
+        painter.drawEllipse(QPointF(0, 2), 3.5, 3.5); // the loop it hangs from
+        painter.drawEllipse(QPointF(swing * 0.25, 41.0), 4.0, 4.0); // the clapper lags behind
         painter.end();
         frames.append(image);
     }
@@ -340,8 +343,12 @@ QImage ClockIconPicture(int size)
 
     const QColor ink(0x22, 0x26, 0x2c);
     if (size >= 24)
-        DrawTickRing(painter, centre, {.count = 12, .outer = face - s * 0.03, .length = s * 0.08,
-                                       .width = std::max(1.0, s * 0.035), .colour = ink});
+        DrawTickRing(painter, centre,
+                     {.count = 12,
+                      .outer = face - s * 0.03,
+                      .length = s * 0.08,
+                      .width = std::max(1.0, s * 0.035),
+                      .colour = ink});
 
     // Ten past ten, the hour every clock in a shop window shows.
     const qreal handWidth = std::max(1.5, s * 0.065);
@@ -352,7 +359,8 @@ QImage ClockIconPicture(int size)
     const QColor red(0xd8, 0x2a, 0x20);
     if (size >= 32) {
         painter.setPen(QPen(red, std::max(1.0, s * 0.025), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre - HourDirection(7.0) * face * 0.18, centre + HourDirection(7.0) * face * 0.82);
+        painter.drawLine(centre - HourDirection(7.0) * face * 0.18,
+                         centre + HourDirection(7.0) * face * 0.82);
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(red);

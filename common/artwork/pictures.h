@@ -25,7 +25,11 @@ QImage ShutdownWindowPicture();
 QImage AboutBanner();
 
 // The alarm ringer's 14 x 14 close button in its three states.
-enum CloseButtonState { CloseButtonNormal = 0, CloseButtonHovered = 1, CloseButtonPressed = 2 };
+enum CloseButtonState {
+    CloseButtonNormal = 0,
+    CloseButtonHovered = 1,
+    CloseButtonPressed = 2
+};
 QImage CloseButtonPicture(int state);
 
 // The memo reminder's background, 443 x 335: a pinned note card on the left, where the

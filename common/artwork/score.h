@@ -25,8 +25,8 @@ struct Playing {
     double secondsPerBeat = 0.5;
     double gain = 1.0;
     double pan = 0.0;
-    double legato = 0.9;     // share of each note's length that it is held
-    int transpose = 0;       // semitones
+    double legato = 0.9; // share of each note's length that it is held
+    int transpose = 0; // semitones
 };
 
 // Plays the score into the mix; returns the time at which its last note ends.

@@ -76,10 +76,19 @@ QByteArray ClassicRoundFace()
     FillCircle(painter, kEdge - 4.5, enamel);
     StrokeCircle(painter, kEdge - 4.5, QColor(0, 0, 0, 60), 1.0);
 
-    DrawTickRing(painter, kCentre, {.count = 60, .outer = kEdge - 7.5, .length = 3.5, .width = 1.0,
-                                    .colour = QColor(0x50, 0x50, 0x50), .skipEvery = 5});
-    DrawTickRing(painter, kCentre, {.count = 12, .outer = kEdge - 7.5, .length = 7.0, .width = 2.4,
-                                    .colour = QColor(0x18, 0x18, 0x18)});
+    DrawTickRing(painter, kCentre,
+                 {.count = 60,
+                  .outer = kEdge - 7.5,
+                  .length = 3.5,
+                  .width = 1.0,
+                  .colour = QColor(0x50, 0x50, 0x50),
+                  .skipEvery = 5});
+    DrawTickRing(painter, kCentre,
+                 {.count = 12,
+                  .outer = kEdge - 7.5,
+                  .length = 7.0,
+                  .width = 2.4,
+                  .colour = QColor(0x18, 0x18, 0x18)});
     DrawNumeralsInCircle(painter, kCentre, kEdge - 16.5, NumeralStyle::Arabic, 11.0, 1.6,
                          QColor(0x18, 0x18, 0x18));
     painter.end();
@@ -109,8 +118,10 @@ QByteArray RomanRoundFace()
     const QColor ink(0x3a, 0x2c, 0x1c);
     StrokeCircle(painter, kEdge - 8.0, ink, 0.8);
     StrokeCircle(painter, kEdge - 13.0, ink, 0.8);
-    DrawTickRing(painter, kCentre, {.count = 60, .outer = kEdge - 8.0, .length = 5.0, .width = 0.8, .colour = ink});
-    DrawTickRing(painter, kCentre, {.count = 12, .outer = kEdge - 8.0, .length = 5.0, .width = 2.2, .colour = ink});
+    DrawTickRing(painter, kCentre,
+                 {.count = 60, .outer = kEdge - 8.0, .length = 5.0, .width = 0.8, .colour = ink});
+    DrawTickRing(painter, kCentre,
+                 {.count = 12, .outer = kEdge - 8.0, .length = 5.0, .width = 2.2, .colour = ink});
     DrawNumeralsInCircle(painter, kCentre, kEdge - 16.0, NumeralStyle::Roman, 11.0, 1.4, ink);
     painter.end();
     return RoundFacePng(face);
@@ -142,7 +153,8 @@ QByteArray NightSkyRoundFace()
         const double angle = next() * 2.0 * std::numbers::pi;
         const double size = 0.35 + next() * 0.7;
         painter.setBrush(QColor(0xff, 0xff, 0xf0, 80 + int(next() * 175)));
-        painter.drawEllipse(kCentre + QPointF(std::cos(angle), std::sin(angle)) * radius, size, size);
+        painter.drawEllipse(kCentre + QPointF(std::cos(angle), std::sin(angle)) * radius, size,
+                            size);
     }
 
     // A thin crescent low on the face, clear of the middle.
@@ -156,11 +168,18 @@ QByteArray NightSkyRoundFace()
 
     const QColor light(0xe8, 0xee, 0xff);
     StrokeCircle(painter, kEdge - 1.2, QColor(0xa8, 0xb8, 0xdc, 190), 1.6);
-    DrawTickRing(painter, kCentre, {.count = 60, .outer = kEdge - 6.0, .width = 1.4,
-                                    .colour = QColor(0xc8, 0xd4, 0xf0, 200), .skipEvery = 5, .dots = true});
-    DrawTickRing(painter, kCentre, {.count = 12, .outer = kEdge - 5.0, .length = 7.0, .width = 2.2, .colour = light});
+    DrawTickRing(painter, kCentre,
+                 {.count = 60,
+                  .outer = kEdge - 6.0,
+                  .width = 1.4,
+                  .colour = QColor(0xc8, 0xd4, 0xf0, 200),
+                  .skipEvery = 5,
+                  .dots = true});
+    DrawTickRing(painter, kCentre,
+                 {.count = 12, .outer = kEdge - 5.0, .length = 7.0, .width = 2.2, .colour = light});
     for (const int hour : {12, 3, 6, 9})
-        DrawNumeralInCircle(painter, kCentre, kEdge - 16.0, hour, NumeralStyle::Arabic, 11.0, 1.6, light);
+        DrawNumeralInCircle(painter, kCentre, kEdge - 16.0, hour, NumeralStyle::Arabic, 11.0, 1.6,
+                            light);
     painter.end();
     return RoundFacePng(face);
 }
@@ -229,8 +248,10 @@ QByteArray MinimalSquareFace()
     for (int hour = 1; hour <= 12; ++hour) {
         const bool quarter = hour % 3 == 0;
         const QPointF outer = BoxInSquare(kCentre, kEdge - 7.0, hour, QSizeF(0, 0));
-        const QPointF inward = (kCentre - outer) / std::hypot(kCentre.x() - outer.x(), kCentre.y() - outer.y());
-        painter.setPen(QPen(QColor(0x2b, 0x2b, 0x2b), quarter ? 3.6 : 2.2, Qt::SolidLine, Qt::FlatCap));
+        const QPointF inward
+            = (kCentre - outer) / std::hypot(kCentre.x() - outer.x(), kCentre.y() - outer.y());
+        painter.setPen(
+            QPen(QColor(0x2b, 0x2b, 0x2b), quarter ? 3.6 : 2.2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(outer, outer + inward * (quarter ? 13.0 : 7.0));
     }
     painter.end();

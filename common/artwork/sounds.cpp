@@ -10,19 +10,19 @@ namespace {
 constexpr int kChimeRate = 22050;
 constexpr int kRingtoneRate = 22050;
 constexpr int kLunarRate = 11025; // keeps the 55-second stereo piece small
-constexpr double kPeak = 0.85;    // a little headroom below full scale
+constexpr double kPeak = 0.85; // a little headroom below full scale
 
-constexpr double kChimeLead = 0.15;  // silence before the first strike
-constexpr double kChimeTail = 2.4;   // the last strike rings out this long
+constexpr double kChimeLead = 0.15; // silence before the first strike
+constexpr double kChimeTail = 2.4; // the last strike rings out this long
 constexpr double kChimeBellHz = 262.0;
 
 QByteArray MorningTune()
 {
     // Grieg's "Morning Mood" (public domain) in 6/8, one beat an eighth: the flute
     // melody over broken chords on a marimba, stated twice, the second time a fourth up.
-    const QString melody = QStringLiteral(
-        "G5:2 E5 D5:2 C5 | D5:2 E5 G5:2 E5 | D5:2 C5 D5 E5 D5 | E5:2 G5 E5:2 G5 | "
-        "A5:2 E5 A5:2 G5 | E5:2 D5 C5:3");
+    const QString melody
+        = QStringLiteral("G5:2 E5 D5:2 C5 | D5:2 E5 G5:2 E5 | D5:2 C5 D5 E5 D5 | E5:2 G5 E5:2 G5 | "
+                         "A5:2 E5 A5:2 G5 | E5:2 D5 C5:3");
     const QString chords = QStringLiteral(
         "C3 G3 C4 E4 C4 G3 | C3 G3 C4 E4 C4 G3 | G2 D3 G3 B3 G3 D3 | C3 G3 C4 E4 C4 G3 | "
         "A2 E3 A3 C4 A3 E3 | G2 D3 G3 C3:3");
@@ -36,16 +36,17 @@ QByteArray MorningTune()
         PlayScore(mix, MarimbaVoice(), chords, backing);
         tune.startSeconds = backing.startSeconds = PlayScore(mix, SoftPadVoice(), melody, tune);
     }
-    mix.AddNote(MusicBoxVoice(), tune.startSeconds, 2.0, MidiHz(72 + 5), 0.4); // the new key's tonic
+    mix.AddNote(MusicBoxVoice(), tune.startSeconds, 2.0, MidiHz(72 + 5),
+                0.4); // the new key's tonic
     return WavBytes(mix.ToPcm(kPeak, 0.8));
 }
 
 QByteArray RingingTune()
 {
     // A telephone-like ring: a quick trill, a pause, then a rising call, over and over.
-    const QString ring = QStringLiteral(
-        "E6:0.5 C6:0.5 E6:0.5 C6:0.5 E6:0.5 C6:0.5 R:1 | E6:0.5 C6:0.5 E6:0.5 C6:0.5 E6:0.5 C6:0.5 R:1 | "
-        "C6:0.5 E6:0.5 G6:0.5 C7:1 R:0.5 G6:0.5 C7:1.5 R:1");
+    const QString ring = QStringLiteral("E6:0.5 C6:0.5 E6:0.5 C6:0.5 E6:0.5 C6:0.5 R:1 | E6:0.5 "
+                                        "C6:0.5 E6:0.5 C6:0.5 E6:0.5 C6:0.5 R:1 | "
+                                        "C6:0.5 E6:0.5 G6:0.5 C7:1 R:0.5 G6:0.5 C7:1.5 R:1");
     const double beat = 0.16;
     const double roundSeconds = ScoreBeats(ParseScore(ring)) * beat;
     const int rounds = 6;
@@ -63,12 +64,15 @@ QByteArray MusicBoxTune()
     const QString right = QStringLiteral(
         "E5 D#5 E5 D#5 E5 B4 D5 C5 | A4:2 R C4 E4 A4 | B4:2 R E4 G#4 B4 | C5:2 R E4 E5 D#5 | "
         "E5 D#5 E5 B4 D5 C5 | A4:2 R C4 E4 A4 | B4:2 R E4 C5 B4 | A4:4");
-    const QString left = QStringLiteral(
-        "R:8 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2 E3 A3 R:3 | "
-        "R:6 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2+E3+A3:4");
+    const QString left = QStringLiteral("R:8 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2 E3 A3 R:3 | "
+                                        "R:6 | A2 E3 A3 R:3 | E2 E3 G#3 R:3 | A2+E3+A3:4");
     const double sixteenth = 0.2;
     Mixdown mix(kRingtoneRate, 1, 0.2 + 2 * ScoreBeats(ParseScore(right)) * sixteenth + 1.8);
-    Playing melody{.startSeconds = 0.2, .secondsPerBeat = sixteenth, .gain = 0.6, .legato = 1.0, .transpose = 12};
+    Playing melody{.startSeconds = 0.2,
+                   .secondsPerBeat = sixteenth,
+                   .gain = 0.6,
+                   .legato = 1.0,
+                   .transpose = 12};
     Playing bass = melody;
     bass.gain = 0.35;
     for (int i = 0; i < 2; ++i) {
@@ -121,23 +125,23 @@ QByteArray LunarCalendarMusicWav()
 {
     // The folk song "茉莉花" (traditional) on a plucked zither, left of centre, with
     // open fifths held on a soft pad to the right and a plucked bass in the middle.
-    const QString melody = QStringLiteral(
-        "E5 E5:0.5 G5:0.5 A5:0.5 C6:0.5 C6:0.5 A5:0.5 | G5 G5:0.5 A5:0.5 G5:2 | "
-        "E5 E5:0.5 G5:0.5 A5:0.5 C6:0.5 C6:0.5 A5:0.5 | G5 G5:0.5 A5:0.5 G5:2 | "
-        "G5 G5 G5 E5:0.5 G5:0.5 | A5 A5 G5:2 | "
-        "E5 D5:0.5 E5:0.5 G5 E5:0.5 D5:0.5 | C5 C5:0.5 D5:0.5 C5:2 | "
-        "E5:0.5 D5:0.5 C5:0.5 E5:0.5 D5:1.5 E5:0.5 | G5 A5:0.5 C6:0.5 G5:2 | "
-        "D5 E5:0.5 G5:0.5 D5:0.5 E5:0.5 C5:0.5 A4:0.5 | G4:4 | "
-        "A4 C5 D5:1.5 E5:0.5 | C5:0.5 D5:0.5 C5:0.5 A4:0.5 G4:2");
-    const QString fifths = QStringLiteral(
-        "C4+G4:4 | C4+G4:4 | A3+E4:4 | G3+D4:4 | C4+G4:4 | A3+E4:4 | C4+G4:4 | "
-        "C4+G4:4 | A3+E4:4 | G3+D4:4 | G3+D4:4 | C4+G4:4 | A3+E4:4 | C4+G4:4");
+    const QString melody
+        = QStringLiteral("E5 E5:0.5 G5:0.5 A5:0.5 C6:0.5 C6:0.5 A5:0.5 | G5 G5:0.5 A5:0.5 G5:2 | "
+                         "E5 E5:0.5 G5:0.5 A5:0.5 C6:0.5 C6:0.5 A5:0.5 | G5 G5:0.5 A5:0.5 G5:2 | "
+                         "G5 G5 G5 E5:0.5 G5:0.5 | A5 A5 G5:2 | "
+                         "E5 D5:0.5 E5:0.5 G5 E5:0.5 D5:0.5 | C5 C5:0.5 D5:0.5 C5:2 | "
+                         "E5:0.5 D5:0.5 C5:0.5 E5:0.5 D5:1.5 E5:0.5 | G5 A5:0.5 C6:0.5 G5:2 | "
+                         "D5 E5:0.5 G5:0.5 D5:0.5 E5:0.5 C5:0.5 A4:0.5 | G4:4 | "
+                         "A4 C5 D5:1.5 E5:0.5 | C5:0.5 D5:0.5 C5:0.5 A4:0.5 G4:2");
+    const QString fifths
+        = QStringLiteral("C4+G4:4 | C4+G4:4 | A3+E4:4 | G3+D4:4 | C4+G4:4 | A3+E4:4 | C4+G4:4 | "
+                         "C4+G4:4 | A3+E4:4 | G3+D4:4 | G3+D4:4 | C4+G4:4 | A3+E4:4 | C4+G4:4");
     const QString bass = QStringLiteral(
         "C3 G3 C3 G3 | C3 G3 C3 G3 | A2 E3 A2 E3 | G2 D3 G2 D3 | C3 G3 C3 G3 | A2 E3 A2 E3 | "
         "C3 G3 C3 G3 | C3 G3 C3 G3 | A2 E3 A2 E3 | G2 D3 G2 D3 | G2 D3 G2 D3 | C3 G3 C3 G3 | "
         "A2 E3 A2 E3 | C3:4");
-    const QString glissando = QStringLiteral(
-        "C5:0.25 D5:0.25 E5:0.25 G5:0.25 A5:0.25 C6:0.25 D6:0.25 E6:1");
+    const QString glissando
+        = QStringLiteral("C5:0.25 D5:0.25 E5:0.25 G5:0.25 A5:0.25 C6:0.25 D6:0.25 E6:1");
     constexpr double kSeconds = 55.0;
     const double intro = 2.0;
     const double beat = (kSeconds - intro - 4.0) / ScoreBeats(ParseScore(melody));
@@ -145,8 +149,18 @@ QByteArray LunarCalendarMusicWav()
     Mixdown mix(kLunarRate, 2, kSeconds);
     const int key = 2; // D major pentatonic sits well on the zither
     PlayScore(mix, ZitherVoice(), glissando,
-              {.startSeconds = 0.1, .secondsPerBeat = 0.22, .gain = 0.35, .pan = 0.2, .legato = 1.0, .transpose = key});
-    const Playing tune{.startSeconds = intro, .secondsPerBeat = beat, .gain = 0.6, .pan = -0.35, .legato = 1.0, .transpose = key};
+              {.startSeconds = 0.1,
+               .secondsPerBeat = 0.22,
+               .gain = 0.35,
+               .pan = 0.2,
+               .legato = 1.0,
+               .transpose = key});
+    const Playing tune{.startSeconds = intro,
+                       .secondsPerBeat = beat,
+                       .gain = 0.6,
+                       .pan = -0.35,
+                       .legato = 1.0,
+                       .transpose = key};
     Playing pad = tune;
     pad.gain = 0.12;
     pad.pan = 0.5;
@@ -165,16 +179,16 @@ QByteArray MemoReminderMusicWav()
 {
     // The theme of Beethoven's "Ode to Joy" (public domain) on a music box over a
     // marimba bass: friendly enough to hear every day.
-    const QString melody = QStringLiteral(
-        "E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | E4:1.5 D4:0.5 D4:2 | "
-        "E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | D4:1.5 C4:0.5 C4:2");
-    const QString bass = QStringLiteral(
-        "C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 D3:2 | "
-        "C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 C3:2");
+    const QString melody
+        = QStringLiteral("E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | E4:1.5 D4:0.5 D4:2 | "
+                         "E4 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | D4:1.5 C4:0.5 C4:2");
+    const QString bass = QStringLiteral("C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 D3:2 | "
+                                        "C3:2 G3:2 | G2:2 D3:2 | C3:2 G3:2 | G2:2 C3:2");
     const double beat = 0.42;
     Mixdown mix(kRingtoneRate, 1, 0.2 + ScoreBeats(ParseScore(melody)) * beat + 1.5);
-    PlayScore(mix, MusicBoxVoice(), melody,
-              {.startSeconds = 0.2, .secondsPerBeat = beat, .gain = 0.6, .legato = 1.0, .transpose = 12});
+    PlayScore(
+        mix, MusicBoxVoice(), melody,
+        {.startSeconds = 0.2, .secondsPerBeat = beat, .gain = 0.6, .legato = 1.0, .transpose = 12});
     PlayScore(mix, MarimbaVoice(), bass,
               {.startSeconds = 0.2, .secondsPerBeat = beat, .gain = 0.35, .legato = 1.0});
     return WavBytes(mix.ToPcm(kPeak, 1.0));

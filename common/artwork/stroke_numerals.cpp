@@ -174,8 +174,8 @@ QPainterPath RomanLetter(QChar letter, qreal* width)
 
 const char* RomanText(int number)
 {
-    static const char* const texts[] = {"", "I", "II", "III", "IIII", "V", "VI",
-                                        "VII", "VIII", "IX", "X", "XI", "XII"};
+    static const char* const texts[]
+        = {"", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
     return texts[number];
 }
 
@@ -238,8 +238,8 @@ QSizeF NumeralSize(int number, NumeralStyle style, qreal height)
     return {width * height, height};
 }
 
-void DrawNumeral(QPainter& painter, int number, NumeralStyle style, QPointF centre,
-                 qreal height, qreal strokeWidth, const QColor& colour)
+void DrawNumeral(QPainter& painter, int number, NumeralStyle style, QPointF centre, qreal height,
+                 qreal strokeWidth, const QColor& colour)
 {
     qreal width = 0.0;
     const QPainterPath path = NumeralPath(number, style, &width);

@@ -11,8 +11,8 @@ class QPainter;
 // taken from a font: the shipped faces then come out the same, byte for byte, on any
 // machine that builds them, with or without Chinese fonts installed.
 enum class NumeralStyle {
-    Arabic,  // 1 … 12
-    Roman,   // I … XII, with the watchmaker's IIII for four
+    Arabic, // 1 … 12
+    Roman, // I … XII, with the watchmaker's IIII for four
     Chinese, // 一 … 十二
 };
 
@@ -24,5 +24,5 @@ QPainterPath NumeralPath(int number, NumeralStyle style, qreal* width);
 QSizeF NumeralSize(int number, NumeralStyle style, qreal height);
 
 // Strokes the numeral centred on `centre`, `height` pixels high, with round pen ends.
-void DrawNumeral(QPainter& painter, int number, NumeralStyle style, QPointF centre,
-                 qreal height, qreal strokeWidth, const QColor& colour);
+void DrawNumeral(QPainter& painter, int number, NumeralStyle style, QPointF centre, qreal height,
+                 qreal strokeWidth, const QColor& colour);

@@ -11,8 +11,14 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kSilentAfterDecays = 11.5;
 
 // Equal-power panning: a centred note is as loud as one hard left or right.
-double LeftGain(double pan) { return std::cos((std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0); }
-double RightGain(double pan) { return std::sin((std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0); }
+double LeftGain(double pan)
+{
+    return std::cos((std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0);
+}
+double RightGain(double pan)
+{
+    return std::sin((std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0);
+}
 
 } // namespace
 
@@ -73,7 +79,8 @@ void Mixdown::AddNote(const Voice& voice, double at, double hold, double hz, dou
         const double step = kTwoPi * frequency / rate;
         const double turnRe = std::cos(step);
         const double turnIm = std::sin(step);
-        const double fall = partial.decaySeconds > 0.0 ? std::exp(-1.0 / (partial.decaySeconds * rate)) : 1.0;
+        const double fall
+            = partial.decaySeconds > 0.0 ? std::exp(-1.0 / (partial.decaySeconds * rate)) : 1.0;
         double level = gain * partial.amplitude;
         const qsizetype from = std::max<qsizetype>(first, 0);
         for (qsizetype frame = from; frame < last; ++frame) {
@@ -107,7 +114,8 @@ void Mixdown::AddKnock(double at, double seconds, double gain, quint32 seed, dou
 {
     const double rate = sampleRate_;
     const auto first = qsizetype(std::llround(at * rate));
-    const qsizetype last = std::min(qsizetype(left_.size()), first + qsizetype(std::ceil(seconds * rate)));
+    const qsizetype last
+        = std::min(qsizetype(left_.size()), first + qsizetype(std::ceil(seconds * rate)));
     const Pan gains = PanOf(pan);
     quint32 state = seed;
     double smoothed = 0.0;

@@ -12,7 +12,7 @@
 // every run, which keeps the shipped files identical from build to build.
 
 struct Partial {
-    double ratio = 1.0;        // frequency as a multiple of the note's pitch
+    double ratio = 1.0; // frequency as a multiple of the note's pitch
     double amplitude = 1.0;
     double decaySeconds = 0.0; // time constant of the fall; 0 holds the partial until release
 };
@@ -21,7 +21,7 @@ struct Voice {
     QList<Partial> partials;
     double attackSeconds = 0.005;
     double releaseSeconds = 0.05;
-    double vibratoHz = 0.0;    // 0: no vibrato
+    double vibratoHz = 0.0; // 0: no vibrato
     double vibratoDepth = 0.0; // as a fraction of the pitch
 };
 

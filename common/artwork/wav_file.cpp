@@ -63,7 +63,8 @@ std::optional<PcmSound> ReadWav(const QByteArray& file)
         if (size > file.size() - body)
             return std::nullopt;
         if (id == "fmt ") {
-            if (size < 16 || U16At(file, body) != kPcmFormat || U16At(file, body + 14) != kBitsPerSample)
+            if (size < 16 || U16At(file, body) != kPcmFormat
+                || U16At(file, body + 14) != kBitsPerSample)
                 return std::nullopt;
             sound.channels = U16At(file, body + 2);
             sound.sampleRate = int(U32At(file, body + 4));

@@ -31,7 +31,7 @@ constexpr auto kLockRetry = 2ms;
 
 struct IniText {
     QList<QByteArray> raw; // each line's bytes on disk, without its line end
-    QStringList text;      // the same lines decoded
+    QStringList text; // the same lines decoded
 };
 
 bool IsBlank(QChar c)
@@ -102,9 +102,9 @@ bool SameName(const QString& a, const QString& b)
 // Where a key stands. As in Windows, the first section of the name is the one that
 // counts, and the first line of the key within it.
 struct KeyPlace {
-    qsizetype header = -1;      // the section's header line, -1 without the section
+    qsizetype header = -1; // the section's header line, -1 without the section
     qsizetype lastContent = -1; // its last line that is not blank (the header at least)
-    qsizetype keyLine = -1;     // the key's line, -1 without the key
+    qsizetype keyLine = -1; // the key's line, -1 without the key
     QString value;
 };
 
@@ -202,8 +202,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
     return FindKey(SplitLines(*bytes), section, key).value;
 }
 
-bool WriteIni(const QString& file, const QString& section, const QString& key,
-              const QString& value)
+bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     if (!ReadsBackAsItself(section, key))
         return false;

@@ -23,7 +23,7 @@ IniSettings::FileStamp IniSettings::StampOf(const QString& path)
 {
     FileStamp stamp;
 #ifdef Q_OS_UNIX
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return stamp;
     stamp.exists = true;

@@ -29,9 +29,9 @@ std::optional<LunarDate> GregorianToLunar(const QDate& date)
         return std::nullopt;
 
     // The last year that begins on or before the day holds it.
-    const auto next = std::upper_bound(
-        table.years.begin(), table.years.end(), dayIndex,
-        [](qint64 day, const LunarYearRow& row) { return day < row.firstDay; });
+    const auto next
+        = std::upper_bound(table.years.begin(), table.years.end(), dayIndex,
+                           [](qint64 day, const LunarYearRow& row) { return day < row.firstDay; });
     const LunarYearRow& row = *std::prev(next);
 
     int remaining = static_cast<int>(dayIndex - row.firstDay);
@@ -79,7 +79,8 @@ QString LunarDayName(int day)
         return QStringLiteral("二十");
     if (day == 30)
         return QStringLiteral("三十");
-    static const QString tens[] = {QStringLiteral("初"), QStringLiteral("十"), QStringLiteral("廿")};
+    static const QString tens[]
+        = {QStringLiteral("初"), QStringLiteral("十"), QStringLiteral("廿")};
     return tens[day / 10] + ChineseNumeral(day % 10);
 }
 

@@ -11,7 +11,7 @@
 struct LunarDate {
     int year;
     int month; // 1 … 12; a leap month carries the number of the month it repeats
-    int day;   // 1 … 30
+    int day; // 1 … 30
     bool leap;
 
     bool operator==(const LunarDate&) const = default;

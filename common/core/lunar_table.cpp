@@ -2,6 +2,7 @@
 // After a change of the data, regenerate it from the source folder with
 //   build/tools/make_lunar_table data/lunar-months-1900-2100.tsv common/core/lunar_table.cpp
 // (lunar_table_test fails while this file and the data disagree).
+// clang-format off
 #include "lunar_table.h"
 
 #include <array>

@@ -65,7 +65,14 @@ CREATE TABLE field_values(record INTEGER NOT NULL, field INTEGER NOT NULL,
                           PRIMARY KEY (record, field)) WITHOUT ROWID;
 )";
 
-enum class ValueKind : qint64 { Bool = 1, Int = 2, Int64 = 3, Double = 4, Text = 5, Bytes = 6 };
+enum class ValueKind : qint64 {
+    Bool = 1,
+    Int = 2,
+    Int64 = 3,
+    Double = 4,
+    Text = 5,
+    Bytes = 6
+};
 
 qint64 FieldTypeCode(FieldType type)
 {
@@ -282,8 +289,8 @@ struct RecordFile::Store {
     // The number of the first record after `after`, 0 when there is none.
     std::optional<qint64> firstRecordAfter(qint64 after)
     {
-        auto query =
-            db.query("SELECT number FROM records WHERE number > ?1 ORDER BY number LIMIT 1");
+        auto query
+            = db.query("SELECT number FROM records WHERE number > ?1 ORDER BY number LIMIT 1");
         const bool found = query.bind(1, after).next();
         if (query.failed())
             return std::nullopt;
@@ -298,8 +305,9 @@ struct RecordFile::Store {
         if (!next)
             return Fail(error, databaseError());
         if (current == 0)
-            return Fail(error, after == 0 ? QStringLiteral("%1 holds no record").arg(path)
-                                          : QStringLiteral("no record after number %1").arg(after));
+            return Fail(error,
+                        after == 0 ? QStringLiteral("%1 holds no record").arg(path)
+                                   : QStringLiteral("no record after number %1").arg(after));
         error.clear();
         return true;
     }
@@ -367,8 +375,9 @@ bool RecordFile::Create(const QString& path, const QString& password,
 
     // Built under another name and moved into place whole, so no program ever opens a
     // half-made store, and a file made meanwhile by someone else is never replaced.
-    const QString building = QStringLiteral("%1.new-%2").arg(
-        path, QString::number(QRandomGenerator::system()->generate64(), 16));
+    const QString building
+        = QStringLiteral("%1.new-%2")
+              .arg(path, QString::number(QRandomGenerator::system()->generate64(), 16));
     const QString problem = BuildEmptyStore(building, password, fields);
     if (!problem.isEmpty()) {
         RemoveDatabaseFiles(building);
@@ -376,8 +385,9 @@ bool RecordFile::Create(const QString& path, const QString& password,
     }
     if (!QFile::rename(building, path)) {
         RemoveDatabaseFiles(building);
-        return fail(QFileInfo::exists(path) ? QStringLiteral("%1 exists already").arg(path)
-                                            : QStringLiteral("cannot move %1 into place").arg(path));
+        return fail(QFileInfo::exists(path)
+                        ? QStringLiteral("%1 exists already").arg(path)
+                        : QStringLiteral("cannot move %1 into place").arg(path));
     }
     if (error != nullptr)
         error->clear();
@@ -405,17 +415,17 @@ bool RecordFile::Open(const QString& path, const QString& password)
     store->db.setBusyTimeout(kBusyTimeoutMs);
 
     {
-        auto identity = store->db.query(
-            "SELECT (SELECT value FROM meta WHERE key = 'format'),"
-            " (SELECT value FROM meta WHERE key = 'version'),"
-            " (SELECT value FROM meta WHERE key = 'salt'),"
-            " (SELECT value FROM meta WHERE key = 'iterations'),"
-            " (SELECT value FROM meta WHERE key = 'password_hash')");
+        auto identity = store->db.query("SELECT (SELECT value FROM meta WHERE key = 'format'),"
+                                        " (SELECT value FROM meta WHERE key = 'version'),"
+                                        " (SELECT value FROM meta WHERE key = 'salt'),"
+                                        " (SELECT value FROM meta WHERE key = 'iterations'),"
+                                        " (SELECT value FROM meta WHERE key = 'password_hash')");
         if (!identity.prepared() || !identity.next() || identity.isNull(0)
             || identity.text(0) != kFormat)
             return fail(QStringLiteral("not a record file: %1 (%2)")
-                            .arg(path, identity.prepared() ? QStringLiteral("no store format")
-                                                           : store->db.errorMessage()));
+                            .arg(path,
+                                 identity.prepared() ? QStringLiteral("no store format")
+                                                     : store->db.errorMessage()));
         if (identity.integer(1) != kFormatVersion)
             return fail(QStringLiteral("%1 has record file format %2; this program reads %3")
                             .arg(path)
@@ -423,7 +433,8 @@ bool RecordFile::Open(const QString& path, const QString& password)
                             .arg(kFormatVersion));
         PasswordHash stored;
         stored.salt = identity.bytes(2);
-        stored.iterations = static_cast<int>(std::clamp<qint64>(identity.integer(3), 0, qint64{1} << 30));
+        stored.iterations
+            = static_cast<int>(std::clamp<qint64>(identity.integer(3), 0, qint64{1} << 30));
         stored.hash = identity.bytes(4);
         if (!PasswordMatches(password, stored))
             return fail(QStringLiteral("wrong password for %1").arg(path));
@@ -562,8 +573,8 @@ QVariant RecordFile::ReadField(const QString& name) const
         lastError_ = QStringLiteral("no current record");
         return {};
     }
-    auto query =
-        store_->db.query("SELECT kind, value FROM field_values WHERE record = ?1 AND field = ?2");
+    auto query
+        = store_->db.query("SELECT kind, value FROM field_values WHERE record = ?1 AND field = ?2");
     if (query.bind(1, store_->current).bind(2, field->id).next()) {
         lastError_.clear();
         return DecodeValue(query, 0);
@@ -574,9 +585,8 @@ QVariant RecordFile::ReadField(const QString& name) const
     }
     // No value: say whether the record went or the field was never written.
     if (store_->checkCurrent(lastError_))
-        lastError_ = QStringLiteral("field %1 of record %2 holds no value")
-                         .arg(name)
-                         .arg(store_->current);
+        lastError_
+            = QStringLiteral("field %1 of record %2 holds no value").arg(name).arg(store_->current);
     return {};
 }
 
@@ -626,11 +636,11 @@ bool RecordFile::WriteField(const QString& name, const QVariant& value)
         return false;
     const std::optional<ValueKind> kind = KindOf(value);
     if (!kind || !Fits(field->type, *kind))
-        return Fail(lastError_, QStringLiteral("field %1 is a %2 field; a value of type %3 does not fit")
-                                    .arg(name, FieldTypeName(field->type),
-                                         QString::fromLatin1(value.metaType().name()
-                                                                 ? value.metaType().name()
-                                                                 : "none")));
+        return Fail(lastError_,
+                    QStringLiteral("field %1 is a %2 field; a value of type %3 does not fit")
+                        .arg(name, FieldTypeName(field->type),
+                             QString::fromLatin1(value.metaType().name() ? value.metaType().name()
+                                                                         : "none")));
     if (store_->current == 0)
         return Fail(lastError_, QStringLiteral("no current record"));
     // One statement, so the check that the record is still there and the write are one
@@ -680,8 +690,8 @@ bool RecordFile::FindRecord(const std::function<bool(const RecordFile&)>& condit
     // The current record is the first candidate; if another program purged it, the
     // search goes on from its place.
     const std::optional<bool> exists = store_->recordExists(store_->current);
-    std::optional<qint64> candidate =
-        exists && *exists ? store_->current : store_->firstRecordAfter(store_->current);
+    std::optional<qint64> candidate
+        = exists && *exists ? store_->current : store_->firstRecordAfter(store_->current);
     while (exists && candidate && *candidate != 0) {
         store_->current = *candidate;
         if (condition(*this)) {
@@ -691,8 +701,9 @@ bool RecordFile::FindRecord(const std::function<bool(const RecordFile&)>& condit
         candidate = store_->firstRecordAfter(store_->current);
     }
     store_->current = 0;
-    return Fail(lastError_, exists && candidate ? QStringLiteral("no record matches")
-                                                : store_->databaseError());
+    return Fail(lastError_,
+                exists && candidate ? QStringLiteral("no record matches")
+                                    : store_->databaseError());
 }
 
 bool RecordFile::AppendRecord()
@@ -731,9 +742,9 @@ bool RecordFile::IsMarkedDeleted() const
         lastError_.clear();
         return query.integer(0) != 0;
     }
-    return Fail(lastError_, query.failed()
-                                ? store_->databaseError()
-                                : QStringLiteral("record %1 no longer exists").arg(store_->current));
+    return Fail(lastError_,
+                query.failed() ? store_->databaseError()
+                               : QStringLiteral("record %1 no longer exists").arg(store_->current));
 }
 
 bool RecordFile::PurgeDeleted()
@@ -745,10 +756,9 @@ bool RecordFile::PurgeDeleted()
     // two deletes cannot be split by another program's write.
     if (!db.execute("BEGIN IMMEDIATE"))
         return Fail(lastError_, store_->databaseError());
-    const bool purged =
-        db.query("DELETE FROM field_values WHERE record IN"
-                 " (SELECT number FROM records WHERE deleted <> 0)")
-            .run()
+    const bool purged = db.query("DELETE FROM field_values WHERE record IN"
+                                 " (SELECT number FROM records WHERE deleted <> 0)")
+                            .run()
         && db.query("DELETE FROM records WHERE deleted <> 0").run() && db.execute("COMMIT");
     if (!purged) {
         const QString problem = store_->databaseError();

@@ -20,7 +20,12 @@
 // A file that failed to open answers every read with an invalid value and refuses
 // every write; lastError() says why. Callers that ignore results therefore never crash.
 
-enum class FieldType { Flag, Number, Text, Bytes };
+enum class FieldType {
+    Flag,
+    Number,
+    Text,
+    Bytes
+};
 
 struct FieldDeclaration {
     QString name;
@@ -98,5 +103,4 @@ private:
     std::unique_ptr<Store> store_;
     mutable QString lastError_;
     QString openFailure_; // why the last Open failed, for the errors of later calls
-
 };

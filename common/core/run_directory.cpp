@@ -15,8 +15,8 @@ RunDirectory RunDirectory::OfThisProgram()
 
 QString RunDirectory::file(QStringView relative) const
 {
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(QDir(QDir::fromNativeSeparators(directory_)).filePath(relative.toString())));
+    return QDir::toNativeSeparators(QDir::cleanPath(
+        QDir(QDir::fromNativeSeparators(directory_)).filePath(relative.toString())));
 }
 
 QString RunDirectory::program(QStringView relativeExe) const

@@ -46,7 +46,10 @@ public:
     bool set(const SettingKey<double>& key, double value) { return write(key.name, value); }
     // A whole number where fractions are allowed is stored as an int.
     bool set(const SettingKey<double>& key, int value) { return write(key.name, value); }
-    bool set(const SettingKey<QString>& key, const QString& value) { return write(key.name, value); }
+    bool set(const SettingKey<QString>& key, const QString& value)
+    {
+        return write(key.name, value);
+    }
     bool set(const SettingKey<QByteArray>& key, const QByteArray& value)
     {
         return write(key.name, value);

@@ -7,11 +7,26 @@
 
 namespace {
 
-FieldType StoredType(const SettingKey<bool>&) { return FieldType::Flag; }
-FieldType StoredType(const SettingKey<int>&) { return FieldType::Number; }
-FieldType StoredType(const SettingKey<double>&) { return FieldType::Number; }
-FieldType StoredType(const SettingKey<QString>&) { return FieldType::Text; }
-FieldType StoredType(const SettingKey<QByteArray>&) { return FieldType::Bytes; }
+FieldType StoredType(const SettingKey<bool>&)
+{
+    return FieldType::Flag;
+}
+FieldType StoredType(const SettingKey<int>&)
+{
+    return FieldType::Number;
+}
+FieldType StoredType(const SettingKey<double>&)
+{
+    return FieldType::Number;
+}
+FieldType StoredType(const SettingKey<QString>&)
+{
+    return FieldType::Text;
+}
+FieldType StoredType(const SettingKey<QByteArray>&)
+{
+    return FieldType::Bytes;
+}
 
 template <typename... Keys>
 QList<SettingDeclaration> Declare(const Keys&... keys)
@@ -54,14 +69,14 @@ QByteArray SettingValue<QByteArray>(const QVariant& stored)
 const QList<SettingDeclaration>& SettingDeclarations()
 {
     using namespace SettingsField;
-    static const QList<SettingDeclaration> declarations = Declare(
-        kDigitalClockOption, kChimeOption, kAlarmOption, kMemoOption, kKeepOnTopOption,
-        kClockHidden, kAutorun, kWindowLeft, kWindowTop, kClockSize, kSizeStep, kSkin,
-        kRectangularOutline, kHourHandColour, kMinuteHandColour, kSecondHandColour, kHourInset1,
-        kHourInset2, kHourInset3, kHourInset4, kMinuteInset1, kMinuteInset2, kSecondInset1,
-        kSecondInset2, kTransparency, kDefaultTransparency, kAlarmPm, kAlarmHour, kAlarmMinute,
-        kAlarmSliderPosition, kRingtonePath, kShutdownHour, kShutdownMinute, kShutdownMode,
-        kShutdownArmed);
+    static const QList<SettingDeclaration> declarations
+        = Declare(kDigitalClockOption, kChimeOption, kAlarmOption, kMemoOption, kKeepOnTopOption,
+                  kClockHidden, kAutorun, kWindowLeft, kWindowTop, kClockSize, kSizeStep, kSkin,
+                  kRectangularOutline, kHourHandColour, kMinuteHandColour, kSecondHandColour,
+                  kHourInset1, kHourInset2, kHourInset3, kHourInset4, kMinuteInset1, kMinuteInset2,
+                  kSecondInset1, kSecondInset2, kTransparency, kDefaultTransparency, kAlarmPm,
+                  kAlarmHour, kAlarmMinute, kAlarmSliderPosition, kRingtonePath, kShutdownHour,
+                  kShutdownMinute, kShutdownMode, kShutdownArmed);
     return declarations;
 }
 

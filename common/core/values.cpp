@@ -110,10 +110,10 @@ bool IsTrueText(const QString& text)
 
 QString ChineseNumeral(int digit)
 {
-    static const std::array<QString, 10> numerals = {
-        QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
-        QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"),
-        QStringLiteral("八"), QStringLiteral("九")};
+    static const std::array<QString, 10> numerals
+        = {QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+           QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"),
+           QStringLiteral("八"), QStringLiteral("九")};
     if (digit < 0 || digit > 9)
         return {};
     return numerals[static_cast<std::size_t>(digit)];

@@ -188,8 +188,7 @@ QString StoreChosenZone(const QString& iniFile, const QString& zoneKey, const QS
 }
 
 QString StoreDaylightSavingToggle(const QString& iniFile, const QString& zoneKey,
-                                  const QString& dstKey, const QString& currentText,
-                                  bool nowTicked)
+                                  const QString& dstKey, const QString& currentText, bool nowTicked)
 {
     WriteIni(iniFile, GmtIni::kSection, dstKey, FlagText(nowTicked));
     WriteIni(iniFile, GmtIni::kSection, zoneKey, ZoneHourShift(currentText, nowTicked ? +1 : -1));

@@ -11,7 +11,8 @@ bool PrepareGuiPlatform()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             std::fputs("A graphical session is needed to show the clock (no DISPLAY); "
-                       "without one, try: xvfb-run ./run.sh\n", stderr);
+                       "without one, try: xvfb-run ./run.sh\n",
+                       stderr);
             return false;
         }
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));

@@ -14,8 +14,8 @@
 #include <QUrl>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <powrprof.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -78,7 +78,8 @@ public:
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"),
-            mode == ShutdownMode::Hibernate ? QStringLiteral("Hibernate") : QStringLiteral("PowerOff"));
+            mode == ShutdownMode::Hibernate ? QStringLiteral("Hibernate")
+                                            : QStringLiteral("PowerOff"));
         call << false;
         QDBusConnection::systemBus().asyncCall(call);
 #endif
@@ -133,9 +134,9 @@ struct SystemServices::Implementations {
 
 SystemServices::SystemServices()
     : implementations_(std::make_unique<Implementations>())
-    , services_(std::make_unique<Services>(Services{implementations_->time, implementations_->programs,
-                                                    implementations_->sounds, implementations_->shutdown,
-                                                    implementations_->messages, implementations_->files}))
+    , services_(std::make_unique<Services>(Services{
+          implementations_->time, implementations_->programs, implementations_->sounds,
+          implementations_->shutdown, implementations_->messages, implementations_->files}))
 {
 }
 

@@ -31,7 +31,10 @@ public:
     virtual void PlaySoundFile(const QString& path) = 0;
 };
 
-enum class ShutdownMode { PowerOff, Hibernate };
+enum class ShutdownMode {
+    PowerOff,
+    Hibernate
+};
 
 class ShutdownRequester {
 public:
@@ -41,7 +44,12 @@ public:
 };
 
 // The four kinds of message box, with the flags of the original system.
-enum class MessageBoxKind { Stop = 16, Exclamation = 48, Information = 64, YesNoQuestion = 36 };
+enum class MessageBoxKind {
+    Stop = 16,
+    Exclamation = 48,
+    Information = 64,
+    YesNoQuestion = 36
+};
 
 class MessageBoxes {
 public:

@@ -41,7 +41,8 @@ void AlarmPlayerWindow::buildControls()
     标签1_->setGeometry(0, 0, 208, 16);
 
     图形按钮1_->setObjectName(QStringLiteral("图形按钮1"));
-    for (const auto state : {PictureButtonState::Normal, PictureButtonState::Hover, PictureButtonState::Pressed})
+    for (const auto state :
+         {PictureButtonState::Normal, PictureButtonState::Hover, PictureButtonState::Pressed})
         图形按钮1_->setPicture(state, DrawCloseButtonPicture(state));
     图形按钮1_->setToolTip(QStringLiteral("关闭"));
     图形按钮1_->setGeometry(192, 1, 14, 14);

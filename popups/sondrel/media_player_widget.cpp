@@ -140,7 +140,8 @@ void MediaPlayerWidget::buildControls()
 
 void MediaPlayerWidget::connectPlayer()
 {
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerWidget::onPlaybackStateChanged);
+    connect(player_, &QMediaPlayer::playbackStateChanged, this,
+            &MediaPlayerWidget::onPlaybackStateChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerWidget::updateStatus);
     connect(player_, &QMediaPlayer::errorOccurred, this, &MediaPlayerWidget::onErrorOccurred);
     connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
@@ -206,7 +207,8 @@ void MediaPlayerWidget::onPlaybackStateChanged(QMediaPlayer::PlaybackState state
     const bool playing = state == QMediaPlayer::PlayingState;
     if (playing && failure_.isEmpty())
         hasPlayed_ = true;
-    playPauseButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playPauseButton_->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPauseButton_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
     updateStatus();
 }
@@ -224,9 +226,9 @@ void MediaPlayerWidget::showPosition()
     const qint64 position = player_->position();
     if (!positionSlider_->isSliderDown())
         positionSlider_->setValue(static_cast<int>(position));
-    timeLabel_->setText(player_->duration() > 0
-                            ? MinutesAndSeconds(position) + u'/' + MinutesAndSeconds(player_->duration())
-                            : QString());
+    timeLabel_->setText(player_->duration() > 0 ? MinutesAndSeconds(position) + u'/'
+                                + MinutesAndSeconds(player_->duration())
+                                                : QString());
 }
 
 void MediaPlayerWidget::updateStatus()

@@ -5,7 +5,11 @@
 
 namespace sondrel {
 
-enum class PictureButtonState { Normal, Hover, Pressed };
+enum class PictureButtonState {
+    Normal,
+    Hover,
+    Pressed
+};
 
 // A button drawn only from its three pictures, one per state.
 class PictureButton : public QAbstractButton {

@@ -50,12 +50,14 @@ void RunTicks(benchmark::State& state, bool anotherProgramWrites)
         moment = moment.addSecs(1);
     }
     const auto perTick = [&state](qint64 count) {
-        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+        return benchmark::Counter(static_cast<double>(count)
+                                  / static_cast<double>(state.iterations()));
     };
     state.counters["store_bytes_read_per_tick"] = perTick(BytesReadByProcess() - readBefore);
-    state.counters["record_reads_per_tick"] = perTick(clock.settings().recordReads() - recordReadsBefore);
-    state.counters["skin_bytes"] =
-        static_cast<double>(settingsProgram.ReadBytes(SettingsField::kSkin).size());
+    state.counters["record_reads_per_tick"]
+        = perTick(clock.settings().recordReads() - recordReadsBefore);
+    state.counters["skin_bytes"]
+        = static_cast<double>(settingsProgram.ReadBytes(SettingsField::kSkin).size());
 }
 
 void BM_ClockTickNothingChanged(benchmark::State& state)

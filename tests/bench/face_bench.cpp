@@ -36,7 +36,8 @@ void BM_ComputeFaceDrawing(benchmark::State& state)
 {
     int hour = 0, minute = 0, second = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeFaceDrawing(hour, minute, second, 143, 143, StepTenInsets()));
+        benchmark::DoNotOptimize(
+            ComputeFaceDrawing(hour, minute, second, 143, 143, StepTenInsets()));
         NextSecond(hour, minute, second);
     }
 }
@@ -50,8 +51,9 @@ void BM_ComputeAndPaintFace(benchmark::State& state)
     int hour = 0, minute = 0, second = 0;
     for (auto _ : state) {
         QPainter painter(&canvas);
-        PaintFace(painter, skin, ComputeFaceDrawing(hour, minute, second, 143, 143, StepTenInsets()),
-                  kColours, canvasBrush);
+        PaintFace(painter, skin,
+                  ComputeFaceDrawing(hour, minute, second, 143, 143, StepTenInsets()), kColours,
+                  canvasBrush);
         painter.end();
         canvasBrush = kColours.second;
         benchmark::DoNotOptimize(canvas.constBits());

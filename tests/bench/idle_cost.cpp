@@ -189,10 +189,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "idle_cost_bench: %s\n", qPrintable(error));
         return 1;
     }
-    const std::unique_ptr<QProcess> clock = StartProgram(run.path() + QStringLiteral("/clock"),
-                                                         run.path());
-    const std::unique_ptr<QProcess> minimal =
-        StartProgram(QStringLiteral(IDLE_COST_MINIMAL_CLOCK), run.path());
+    const std::unique_ptr<QProcess> clock
+        = StartProgram(run.path() + QStringLiteral("/clock"), run.path());
+    const std::unique_ptr<QProcess> minimal
+        = StartProgram(QStringLiteral(IDLE_COST_MINIMAL_CLOCK), run.path());
     if (!clock || !minimal)
         return 1;
     const qint64 clockPid = clock->processId();
@@ -204,15 +204,16 @@ int main(int argc, char** argv)
     ProcessSamples clockSamples;
     ProcessSamples minimalSamples;
     double seconds = 0.0;
-    measured = measured && SampleWindow(clockPid, minimalPid, options.seconds, &clockSamples,
-                                        &minimalSamples, &seconds);
+    measured = measured
+        && SampleWindow(clockPid, minimalPid, options.seconds, &clockSamples, &minimalSamples,
+                        &seconds);
     Stop(*clock);
     Stop(*minimal);
     if (!measured)
         return 1;
 
-    const QString clockName = options.digitalStrip ? QStringLiteral("clock+strip")
-                                                   : QStringLiteral("clock");
+    const QString clockName
+        = options.digitalStrip ? QStringLiteral("clock+strip") : QStringLiteral("clock");
     PrintIdleCostReport(QString::fromLocal8Bit(display), seconds,
                         CostOf(clockName, clockSamples, seconds),
                         CostOf(QStringLiteral("minimal"), minimalSamples, seconds));

@@ -22,10 +22,9 @@ void PrintRatio(const char* what, double clock, double minimal)
 void PrintThreads(const IdleCost& cost, double seconds)
 {
     QList<ThreadUsage> threads = cost.threads;
-    std::stable_sort(threads.begin(), threads.end(),
-                     [](const ThreadUsage& a, const ThreadUsage& b) {
-                         return a.switches() > b.switches();
-                     });
+    std::stable_sort(
+        threads.begin(), threads.end(),
+        [](const ThreadUsage& a, const ThreadUsage& b) { return a.switches() > b.switches(); });
     std::printf("\nthreads of %s in the window\n", qPrintable(cost.process));
     std::printf("  %-8s %-24s %10s %13s %8s %9s\n", "tid", "name", "voluntary", "nonvoluntary",
                 "per_s", "oncpu_ms");

@@ -8,9 +8,9 @@
 // One program's cost over the sampling window.
 struct IdleCost {
     QString process;
-    double cpuMs = 0.0;   // user plus system time, counted in clock ticks
+    double cpuMs = 0.0; // user plus system time, counted in clock ticks
     double onCpuMs = 0.0; // the same from the scheduler's nanoseconds, summed over threads
-    double residentMb = 0.0;     // at the window's end
+    double residentMb = 0.0; // at the window's end
     double peakResidentMb = 0.0; // the largest of the samples
     double wakeupsPerSecond = 0.0;
     QList<ThreadUsage> threads; // what each thread used within the window

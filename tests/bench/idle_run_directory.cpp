@@ -16,8 +16,8 @@ namespace {
 
 // The face the build's own stores wear (data/CMakeLists.txt).
 const QString kDefaultSkinFile = QStringLiteral("Skin/经典圆盘.png");
-const QString kLocalZone = ZoneList()[57];  // (GMT+08:00) 北京…
-const QString kWorldZone = ZoneList()[14];  // (GMT-05:00) 东部时间…
+const QString kLocalZone = ZoneList()[57]; // (GMT+08:00) 北京…
+const QString kWorldZone = ZoneList()[14]; // (GMT-05:00) 东部时间…
 
 // Copies one file keeping its permissions, so programs stay executable.
 bool CopyFile(const QString& from, const QString& to)
@@ -34,8 +34,8 @@ bool CopyShippedFiles(const QString& from, const QString& to, QString* error)
     QStringList relatives = {QStringLiteral("time.ico"), QStringLiteral("Data/passwords.ini")};
     for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files | QDir::Executable))
         relatives.append(file.fileName());
-    for (const QString& folder : {QStringLiteral("Skin"), QStringLiteral("sound"),
-                                  QStringLiteral("music")}) {
+    for (const QString& folder :
+         {QStringLiteral("Skin"), QStringLiteral("sound"), QStringLiteral("music")}) {
         QDirIterator files(from + u'/' + folder, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
             relatives.append(QDir(from).relativeFilePath(files.next()));
@@ -80,16 +80,16 @@ bool IdleRunDirectory::prepare(bool digitalStrip, QString* error)
         return false;
     }
     using namespace SettingsField;
-    if (!settings.WriteField(kMemoOption, false) ||
-        !settings.WriteField(kDigitalClockOption, digitalStrip)) {
+    if (!settings.WriteField(kMemoOption, false)
+        || !settings.WriteField(kDigitalClockOption, digitalStrip)) {
         *error = QStringLiteral("cannot write the settings");
         return false;
     }
     if (!digitalStrip)
         return true;
     const QString gmt = runDirectory_.file(GmtIni::kFile);
-    if (!WriteIni(gmt, GmtIni::kSection, GmtIni::kLocalZone, kLocalZone) ||
-        !WriteIni(gmt, GmtIni::kSection, GmtIni::kWorldZone, kWorldZone)) {
+    if (!WriteIni(gmt, GmtIni::kSection, GmtIni::kLocalZone, kLocalZone)
+        || !WriteIni(gmt, GmtIni::kSection, GmtIni::kWorldZone, kWorldZone)) {
         *error = QStringLiteral("cannot write ") + gmt;
         return false;
     }

@@ -13,14 +13,14 @@ struct ThreadUsage {
     quint64 voluntary = 0;
     quint64 nonvoluntary = 0;
     quint64 onCpuNs = 0; // the scheduler's own count (schedstat), finer than clock ticks
-    bool ended = false;  // gone by the reading that holds it, kept with its last counts
+    bool ended = false; // gone by the reading that holds it, kept with its last counts
 
     quint64 switches() const { return voluntary + nonvoluntary; }
 };
 
 struct ProcessUsage {
     bool valid = false;
-    double cpuMs = 0.0;      // user plus system time of every thread, in clock ticks
+    double cpuMs = 0.0; // user plus system time of every thread, in clock ticks
     double residentMb = 0.0; // VmRSS
     QList<ThreadUsage> threads;
 

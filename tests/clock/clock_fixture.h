@@ -14,7 +14,10 @@
 // its settings file, as the settings program would hold it.
 class ClockFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(run.openSettings(record)) << record.lastError().toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.openSettings(record)) << record.lastError().toStdString();
+    }
 
     // The clock window made and its start sequence run.
     ClockWindow& StartClock()

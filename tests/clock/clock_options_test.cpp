@@ -33,9 +33,12 @@ protected:
 TEST_F(ClockOptionsTest, EachFlagOptionChosenTwiceReturnsAndIsStoredEachTime)
 {
     const FlagOption options[] = {
-        {ClockMenuItem::Chime, kChimeOption},       {ClockMenuItem::Alarm, kAlarmOption},
-        {ClockMenuItem::Memo, kMemoOption},         {ClockMenuItem::KeepOnTop, kKeepOnTopOption},
-        {ClockMenuItem::HideClock, kClockHidden},   {ClockMenuItem::DigitalClock, kDigitalClockOption},
+        {ClockMenuItem::Chime, kChimeOption},
+        {ClockMenuItem::Alarm, kAlarmOption},
+        {ClockMenuItem::Memo, kMemoOption},
+        {ClockMenuItem::KeepOnTop, kKeepOnTopOption},
+        {ClockMenuItem::HideClock, kClockHidden},
+        {ClockMenuItem::DigitalClock, kDigitalClockOption},
     };
     for (const FlagOption& option : options) {
         const bool before = clock->menu().isTicked(option.item);
@@ -43,7 +46,8 @@ TEST_F(ClockOptionsTest, EachFlagOptionChosenTwiceReturnsAndIsStoredEachTime)
         // The digital clock cannot stay on without a zone; every other option flips.
         if (option.item != ClockMenuItem::DigitalClock) {
             EXPECT_EQ(clock->menu().isTicked(option.item), !before) << option.field.toStdString();
-            EXPECT_EQ(record.ReadField(option.field), QVariant(!before)) << option.field.toStdString();
+            EXPECT_EQ(record.ReadField(option.field), QVariant(!before))
+                << option.field.toStdString();
         }
         Choose(option.item);
         EXPECT_EQ(clock->menu().isTicked(option.item), before) << option.field.toStdString();
@@ -140,8 +144,9 @@ TEST_F(ClockOptionsTest, CommandsStartTheirProgramsAndOpenTheHelp)
     Choose(ClockMenuItem::LunarCalendar);
     Choose(ClockMenuItem::Help);
 
-    EXPECT_EQ(fakes.programs.started, (QStringList{run.runDirectory().program(u"zuruzo.exe"),
-                                                   run.runDirectory().program(u"农历.exe")}));
+    EXPECT_EQ(fakes.programs.started,
+              (QStringList{run.runDirectory().program(u"zuruzo.exe"),
+                           run.runDirectory().program(u"农历.exe")}));
     EXPECT_EQ(fakes.files.opened, QStringList{run.file(ClockWindow::kHelpFile)});
 }
 
@@ -192,10 +197,29 @@ TEST(ClockMenuTest, HasEveryItemInOrderWithItsMarks)
     QStringList texts;
     for (QAction* action : menu.root().actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"帮助[&P]", "-", "数字时钟[&S]", "-", "保持最前[&Q]", "隐藏时钟[&Y]",
-                                  "镶嵌到桌面", "-", "设置[&O]", "-", "日历[&R]", "-", "整点报时", "闹铃",
-                                  "-", "备忘录提醒[&B]", "-", "定时关机[&D]", "-", "关于[&G]", "-",
-                                  "退出 (&X)"}));
+    EXPECT_EQ(texts,
+              (QStringList{"帮助[&P]",
+                           "-",
+                           "数字时钟[&S]",
+                           "-",
+                           "保持最前[&Q]",
+                           "隐藏时钟[&Y]",
+                           "镶嵌到桌面",
+                           "-",
+                           "设置[&O]",
+                           "-",
+                           "日历[&R]",
+                           "-",
+                           "整点报时",
+                           "闹铃",
+                           "-",
+                           "备忘录提醒[&B]",
+                           "-",
+                           "定时关机[&D]",
+                           "-",
+                           "关于[&G]",
+                           "-",
+                           "退出 (&X)"}));
     EXPECT_EQ(menu.root().title(), "        菜单[&M]");
     QStringList calendar;
     for (QAction* action : menu.item(ClockMenuItem::Calendar).menu()->actions())

@@ -58,7 +58,8 @@ TEST_F(ClockTickerTest, SecondsSkippedWhileHeldUpAreHandedOver)
 {
     AdvanceTo(At(10, 0, 5));
 
-    EXPECT_EQ(Seconds(missed), (QList<QTime>{QTime(10, 0, 1), QTime(10, 0, 2), QTime(10, 0, 3), QTime(10, 0, 4)}));
+    EXPECT_EQ(Seconds(missed),
+              (QList<QTime>{QTime(10, 0, 1), QTime(10, 0, 2), QTime(10, 0, 3), QTime(10, 0, 4)}));
     EXPECT_EQ(Seconds(full), QList<QTime>{QTime(10, 0, 5)});
 }
 

@@ -117,7 +117,8 @@ TEST_F(ClockWindowTest, EmbeddedAtStartBeforeTheTrayIconIsSet)
     bool embeddedWhenTrayWasSet = false;
     clock = std::make_unique<ClockWindow>(run.runDirectory(), fakes.services);
     QObject::connect(clock.get(), &ClockWindow::trayIconSet, [&] {
-        embeddedWhenTrayWasSet = clock->menu().isTicked(ClockMenuItem::Embed) && !clock->isDraggable();
+        embeddedWhenTrayWasSet
+            = clock->menu().isTicked(ClockMenuItem::Embed) && !clock->isDraggable();
     });
 
     clock->OnClockWindowCreated();

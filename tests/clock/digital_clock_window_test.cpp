@@ -5,9 +5,9 @@
 #include "digital_clock_window.h"
 #include "ini_keys.h"
 #include "ini_settings.h"
-#include "settings_model.h"
 #include "led_digit.h"
 #include "pictures.h"
+#include "settings_model.h"
 #include "settings_record.h"
 #include "zone_text.h"
 
@@ -29,11 +29,11 @@ using namespace SettingsField;
 
 namespace {
 
-const QString kBeijing = ZoneList()[57];   // (GMT+08:00).北京，…
-const QString kEastern = ZoneList()[14];   // (GMT-05:00) 东部时间(美国和加拿大)
+const QString kBeijing = ZoneList()[57]; // (GMT+08:00).北京，…
+const QString kEastern = ZoneList()[14]; // (GMT-05:00) 东部时间(美国和加拿大)
 const QString kKathmandu = ZoneList()[50]; // (GMT+05:45).加德满都
 const QString kNewfoundland = ZoneList()[19]; // (GMT-03:30) 纽芬兰
-const QString kGreenwich = ZoneList()[26];    // (GMT) 格林威治标准时间: …
+const QString kGreenwich = ZoneList()[26]; // (GMT) 格林威治标准时间: …
 
 std::string Show(const QString& text)
 {
@@ -42,14 +42,18 @@ std::string Show(const QString& text)
 
 QString LedTime(DigitalClockWindow& window)
 {
-    return window.hourTens().text() + window.hourUnits().text() + u':' + window.minuteTens().text() +
-           window.minuteUnits().text() + u':' + window.secondTens().text() + window.secondUnits().text();
+    return window.hourTens().text() + window.hourUnits().text() + u':' + window.minuteTens().text()
+        + window.minuteUnits().text() + u':' + window.secondTens().text()
+        + window.secondUnits().text();
 }
 
 QImage ButtonPicture(DigitalClockWindow& window)
 {
-    return window.expandButton().icon().pixmap(QSize(10, 30)).toImage().convertToFormat(
-        QImage::Format_ARGB32_Premultiplied);
+    return window.expandButton()
+        .icon()
+        .pixmap(QSize(10, 30))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage Arrow(bool pointsLeft)
@@ -100,7 +104,10 @@ protected:
         WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone, local);
         WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kWorldZone, world);
     }
-    QString ReadGmt(const QString& key) const { return ReadIni(run.file(GmtIni::kFile), GmtIni::kSection, key); }
+    QString ReadGmt(const QString& key) const
+    {
+        return ReadIni(run.file(GmtIni::kFile), GmtIni::kSection, key);
+    }
 
     // Made and shown; its timer is stopped so that each test ticks it by hand.
     DigitalClockWindow& Open()
@@ -164,8 +171,8 @@ TEST_F(DigitalClockWindowTest, DigitsAreSizedAndTheSecondsSetLowerInsideTheMouse
     EXPECT_LT(w.hourColon().x(), w.minuteTens().x());
     EXPECT_LT(w.minuteUnits().x(), w.minuteColon().x());
     EXPECT_LT(w.minuteColon().x(), w.secondTens().x());
-    for (QWidget* shown : std::initializer_list<QWidget*>{&w.yearLabel(), &w.weekdayLabel(), &w.hourTens(),
-                                                          &w.secondUnits(), &w.lunarLabel()})
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             &w.yearLabel(), &w.weekdayLabel(), &w.hourTens(), &w.secondUnits(), &w.lunarLabel()})
         EXPECT_TRUE(w.clockMouseArea().geometry().intersects(shown->geometry()));
     EXPECT_LE(w.clockMouseArea().geometry().right(), 199);
 }
@@ -182,23 +189,23 @@ TEST_F(DigitalClockWindowTest, TickShowsTheWorldZonesDateAndTime)
         const char* day;
         const char* weekday;
     } cases[] = {
-        {kBeijing, kEastern, QDateTime(QDate(2008, 1, 1), QTime(10, 0, 5)), "21:00:05", "2007年", "12月",
-         "31日", "星期一"},
-        {kBeijing, kBeijing, QDateTime(QDate(2008, 1, 5), QTime(9, 5, 7)), "09:05:07", "2008年", "1月",
-         "5日", "星期六"},
+        {kBeijing, kEastern, QDateTime(QDate(2008, 1, 1), QTime(10, 0, 5)), "21:00:05", "2007年",
+         "12月", "31日", "星期一"},
+        {kBeijing, kBeijing, QDateTime(QDate(2008, 1, 5), QTime(9, 5, 7)), "09:05:07", "2008年",
+         "1月", "5日", "星期六"},
         // 2 h 15 min behind; 11 h 30 min behind, into the day before.
-        {kBeijing, kKathmandu, QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "07:45:00", "2008年", "1月",
-         "5日", "星期六"},
-        {kBeijing, kNewfoundland, QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "22:30:00", "2008年",
-         "1月", "4日", "星期五"},
+        {kBeijing, kKathmandu, QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "07:45:00", "2008年",
+         "1月", "5日", "星期六"},
+        {kBeijing, kNewfoundland, QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "22:30:00",
+         "2008年", "1月", "4日", "星期五"},
         // Hour 0 and second 7 keep their leading zero; Sunday is 星期日.
-        {kBeijing, kBeijing, QDateTime(QDate(2008, 1, 6), QTime(0, 0, 7)), "00:00:07", "2008年", "1月",
-         "6日", "星期日"},
+        {kBeijing, kBeijing, QDateTime(QDate(2008, 1, 6), QTime(0, 0, 7)), "00:00:07", "2008年",
+         "1月", "6日", "星期日"},
         // No zone stored at all: local time taken for UTC and shown as UTC.
-        {QString(), QString(), QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "10:00:00", "2008年", "1月",
-         "5日", "星期六"},
-        {kGreenwich, kBeijing, QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59)), "07:59:59", "2009年",
-         "1月", "1日", "星期四"},
+        {QString(), QString(), QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0)), "10:00:00", "2008年",
+         "1月", "5日", "星期六"},
+        {kGreenwich, kBeijing, QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59)), "07:59:59",
+         "2009年", "1月", "1日", "星期四"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Show(c.world + QLatin1Char(' ') + c.now.toString(Qt::ISODate)));
@@ -223,7 +230,8 @@ TEST_F(DigitalClockWindowTest, LocalZoneIsReadAfreshAtEveryTick)
     ASSERT_EQ(LedTime(w), "21:00:05");
 
     // The settings program stores summer time for the local zone, an hour on.
-    WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone, ZoneHourShift(kBeijing, +1));
+    WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone,
+             ZoneHourShift(kBeijing, +1));
     w.OnDigitalClockTick();
 
     EXPECT_EQ(LedTime(w), "20:00:05");
@@ -461,7 +469,8 @@ protected:
     // The strip closes at its next tick, within 500 ms; allow for a loaded machine.
     bool WaitForTheAnalogClock()
     {
-        return QTest::qWaitFor([&] { return clock->isVisible() && DigitalWindowsOpen() == 0; }, 3000);
+        return QTest::qWaitFor([&] { return clock->isVisible() && DigitalWindowsOpen() == 0; },
+                               3000);
     }
 };
 
@@ -470,22 +479,23 @@ TEST_F(DigitalClockHoldTest, OpensFromTheMenuAndClosesItselfWhenUnticked)
     StartClock();
     ASSERT_TRUE(clock->isVisible());
 
-    InsideTheHold([&] { Choose(ClockMenuItem::DigitalClock); },
-                  {[&] {
-                       ASSERT_NE(clock->digitalWindow(), nullptr);
-                       EXPECT_TRUE(clock->digitalWindow()->isVisible());
-                       EXPECT_FALSE(clock->isVisible());
-                       EXPECT_EQ(ReadIniKey(GmtIni::kFile, GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
-                       // Its own timer runs the tick while the clock holds it: Beijing
-                       // 2008-01-05 10:00 is 21:00 of the 4th in the east of America.
-                       EXPECT_TRUE(QTest::qWaitFor(
-                           [&] { return LedTime(*clock->digitalWindow()) == "21:00:00"; }, 3000));
-                       EXPECT_EQ(clock->digitalWindow()->dayLabel().text(), "4日");
-                   },
-                   [&] {
-                       Choose(ClockMenuItem::DigitalClock);
-                       EXPECT_TRUE(WaitForTheAnalogClock());
-                   }});
+    InsideTheHold(
+        [&] { Choose(ClockMenuItem::DigitalClock); },
+        {[&] {
+             ASSERT_NE(clock->digitalWindow(), nullptr);
+             EXPECT_TRUE(clock->digitalWindow()->isVisible());
+             EXPECT_FALSE(clock->isVisible());
+             EXPECT_EQ(ReadIniKey(GmtIni::kFile, GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
+             // Its own timer runs the tick while the clock holds it: Beijing
+             // 2008-01-05 10:00 is 21:00 of the 4th in the east of America.
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return LedTime(*clock->digitalWindow()) == "21:00:00"; }, 3000));
+             EXPECT_EQ(clock->digitalWindow()->dayLabel().text(), "4日");
+         },
+         [&] {
+             Choose(ClockMenuItem::DigitalClock);
+             EXPECT_TRUE(WaitForTheAnalogClock());
+         }});
 
     EXPECT_EQ(clock->digitalWindow(), nullptr);
     EXPECT_TRUE(clock->isVisible());
@@ -511,26 +521,27 @@ TEST_F(DigitalClockHoldTest, TickingAgainWhileOpenOpensNoSecondWindow)
 {
     StartClock();
     QPointer<DigitalClockWindow> open;
-    InsideTheHold([&] { Choose(ClockMenuItem::DigitalClock); },
-                  {[&] {
-                       open = clock->digitalWindow();
-                       ASSERT_NE(open, nullptr);
-                       // Off and on again before the strip's next tick saw it off.
-                       Choose(ClockMenuItem::DigitalClock);
-                       Choose(ClockMenuItem::DigitalClock);
-                       EXPECT_EQ(clock->digitalWindow(), open);
-                       EXPECT_EQ(DigitalWindowsOpen(), 1);
-                   },
-                   [&] {
-                       ASSERT_EQ(clock->digitalWindow(), open);
-                       open->OnDigitalClockTick();
-                       EXPECT_TRUE(open->isVisible());
-                       EXPECT_EQ(ReadIniKey(GmtIni::kFile, GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
-                   },
-                   [&] {
-                       Choose(ClockMenuItem::DigitalClock);
-                       EXPECT_TRUE(WaitForTheAnalogClock());
-                   }});
+    InsideTheHold(
+        [&] { Choose(ClockMenuItem::DigitalClock); },
+        {[&] {
+             open = clock->digitalWindow();
+             ASSERT_NE(open, nullptr);
+             // Off and on again before the strip's next tick saw it off.
+             Choose(ClockMenuItem::DigitalClock);
+             Choose(ClockMenuItem::DigitalClock);
+             EXPECT_EQ(clock->digitalWindow(), open);
+             EXPECT_EQ(DigitalWindowsOpen(), 1);
+         },
+         [&] {
+             ASSERT_EQ(clock->digitalWindow(), open);
+             open->OnDigitalClockTick();
+             EXPECT_TRUE(open->isVisible());
+             EXPECT_EQ(ReadIniKey(GmtIni::kFile, GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
+         },
+         [&] {
+             Choose(ClockMenuItem::DigitalClock);
+             EXPECT_TRUE(WaitForTheAnalogClock());
+         }});
     EXPECT_EQ(clock->digitalWindow(), nullptr);
 }
 
@@ -593,7 +604,8 @@ TEST_F(DigitalClockHoldTest, ExitFromTheStripsMenuEndsTheHoldCleanly)
                       ASSERT_NE(open, nullptr);
                       record.WriteField(kClockHidden, true);
                       // The menu pops up inside the strip's right press; X chooses the exit there.
-                      QTimer::singleShot(0, [&] { QTest::keyClick(&clock->menu().root(), Qt::Key_X); });
+                      QTimer::singleShot(
+                          0, [&] { QTest::keyClick(&clock->menu().root(), Qt::Key_X); });
                       SendRightPress(open->clockMouseArea(), QPoint(40, 30));
                       EXPECT_FALSE(clock->menu().root().isVisible());
                   }});

@@ -58,7 +58,8 @@ TEST_F(TimedTriggersTest, ChimePlaysTheHoursFileAtSecondZeroOnly)
     RunSecond(QTime(0, 0, 0), true, false, false);
     RunSecond(QTime(9, 0, 0), false, false, false);
 
-    EXPECT_EQ(fakes.sounds.played, (QStringList{run.file(u"sound/bs13.wav"), run.file(u"sound/bs00.wav")}));
+    EXPECT_EQ(fakes.sounds.played,
+              (QStringList{run.file(u"sound/bs13.wav"), run.file(u"sound/bs00.wav")}));
 }
 
 TEST_F(TimedTriggersTest, ChimeOverAWholeDayPlaysTwentyFourTimes)
@@ -72,8 +73,8 @@ struct ShutdownCase {
     const char* hour;
     const char* minute;
     const char* mode;
-    QTime warning;  // invalid: none
-    QTime request;  // invalid: none
+    QTime warning; // invalid: none
+    QTime request; // invalid: none
     ShutdownMode requested;
 };
 
@@ -94,7 +95,8 @@ TEST_F(TimedTriggersTest, ShutdownWarnsAMinuteBeforeAndRequestsAtSecondTen)
         fakes.programs.started.clear();
         fakes.shutdown.requests.clear();
         actedAt.clear();
-        ArmShutdown(QString::fromUtf8(c.hour), QString::fromUtf8(c.minute), QString::fromUtf8(c.mode));
+        ArmShutdown(QString::fromUtf8(c.hour), QString::fromUtf8(c.minute),
+                    QString::fromUtf8(c.mode));
 
         RunDay(false, true, false);
 
@@ -132,7 +134,8 @@ TEST_F(TimedTriggersTest, AlarmRingsAtSecondFiveOfItsMinute)
         {QStringLiteral("7"), QStringLiteral("7.5"), false, QTime()},
     };
     for (const AlarmCase& c : cases) {
-        SCOPED_TRACE((c.hour.toString() + "/" + c.minute.toString() + (c.pm ? " PM" : "")).toStdString());
+        SCOPED_TRACE(
+            (c.hour.toString() + "/" + c.minute.toString() + (c.pm ? " PM" : "")).toStdString());
         fakes.programs.started.clear();
         actedAt.clear();
         SetAlarm(c.hour, c.minute, c.pm);

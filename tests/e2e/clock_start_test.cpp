@@ -28,8 +28,11 @@ TEST(ClockStartTest, ShowsItsWindowAtTheStoredPlaceAndStoresItsMoves)
     EXPECT_EQ(WindowGeometry(window), QRect(321, 123, 114, 114));
 
     MoveWindow(window, 400, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return record.ReadNumber(kWindowLeft) == 400 && record.ReadNumber(kWindowTop) == 300;
-    }, 10000)) << record.ReadNumber(kWindowLeft) << "," << record.ReadNumber(kWindowTop);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return record.ReadNumber(kWindowLeft) == 400 && record.ReadNumber(kWindowTop) == 300;
+        },
+        10000))
+        << record.ReadNumber(kWindowLeft) << "," << record.ReadNumber(kWindowTop);
     EXPECT_EQ(clock.process().state(), QProcess::Running);
 }

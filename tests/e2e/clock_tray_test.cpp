@@ -28,9 +28,10 @@ public:
     {
         process_.start(QStringLiteral("trayer"),
                        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                        QStringLiteral("left"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                        QStringLiteral("--width"), QStringLiteral("64"), QStringLiteral("--heighttype"),
-                        QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("32"),
+                        QStringLiteral("left"), QStringLiteral("--widthtype"),
+                        QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("64"),
+                        QStringLiteral("--heighttype"), QStringLiteral("pixel"),
+                        QStringLiteral("--height"), QStringLiteral("32"),
                         QStringLiteral("--expand"), QStringLiteral("false")});
         process_.waitForStarted(5000);
     }
@@ -80,9 +81,12 @@ TEST(ClockTrayTest, TrayMenuFlipsTheChimeAndExitStoresTheExitValues)
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     screen.save(QStringLiteral(ZORVANE_BINARY_DIR "/clock-screenshot.png"));
     const QPoint centre(600 + 71, 400 + 71);
-    EXPECT_EQ(screen.pixelColor(centre).rgb(), StoredColour(record.ReadNumber(kSecondHandColour)).rgb());
-    EXPECT_EQ(screen.pixelColor(601, 401).rgb(), QColor(Qt::black).rgb()) << "corner outside the round face";
-    EXPECT_NE(screen.pixelColor(600 + 71, 400 + 6).rgb(), QColor(Qt::black).rgb()) << "top of the dial";
+    EXPECT_EQ(screen.pixelColor(centre).rgb(),
+              StoredColour(record.ReadNumber(kSecondHandColour)).rgb());
+    EXPECT_EQ(screen.pixelColor(601, 401).rgb(), QColor(Qt::black).rgb())
+        << "corner outside the round face";
+    EXPECT_NE(screen.pixelColor(600 + 71, 400 + 6).rgb(), QColor(Qt::black).rgb())
+        << "top of the dial";
 
     // Right click on the tray icon, then "整点报时", the eighth item.
     ClickAt(16, 16, 3);

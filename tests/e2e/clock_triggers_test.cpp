@@ -22,7 +22,8 @@ namespace {
 // Whether a program started from that exact path is running.
 bool IsRunning(const QString& path)
 {
-    return !RunCommand(QStringLiteral("pgrep"), {QStringLiteral("-f"), QStringLiteral("^") + path + QStringLiteral("$")})
+    return !RunCommand(QStringLiteral("pgrep"),
+                       {QStringLiteral("-f"), QStringLiteral("^") + path + QStringLiteral("$")})
                 .trimmed()
                 .isEmpty();
 }
@@ -55,21 +56,27 @@ TEST(ClockTriggersTest, AlarmAndWarningStartTheRealProgramsWhichEndByThemselves)
 
     FakeServices fakes;
     SystemServices system;
-    Services services{fakes.time, system.services().programs, fakes.sounds, fakes.shutdown, fakes.messages, fakes.files};
+    Services services{fakes.time,     system.services().programs,
+                      fakes.sounds,   fakes.shutdown,
+                      fakes.messages, fakes.files};
     ClockWindow clock(run.runDirectory(), services);
     clock.OnClockWindowCreated();
     clock.ticker().stop();
     const QDate today(2008, 1, 5);
 
     clock.OnClockTick(QDateTime(today, QTime(7, 30, 5)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRunning(sondrel); }, 10000)) << "the ringer did not start";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsRunning(sondrel); }, 15000)) << "the ringer did not end";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRunning(sondrel); }, 10000))
+        << "the ringer did not start";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsRunning(sondrel); }, 15000))
+        << "the ringer did not end";
 
     clock.OnClockTick(QDateTime(today, QTime(22, 29, 1)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRunning(farlow); }, 10000)) << "the warning did not start";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRunning(farlow); }, 10000))
+        << "the warning did not start";
     EXPECT_TRUE(fakes.shutdown.requests.isEmpty());
     // The warning slides and fades for about fourteen seconds, then ends.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsRunning(farlow); }, 30000)) << "the warning did not end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsRunning(farlow); }, 30000))
+        << "the warning did not end";
 
     clock.OnClockTick(QDateTime(today, QTime(22, 30, 10)));
     EXPECT_EQ(fakes.shutdown.requests, QList<ShutdownMode>{ShutdownMode::PowerOff});

@@ -30,12 +30,15 @@ TEST(DigitalClockRunTest, StripReplacesTheFaceAndExitFromItsMenuEndsTheProgram)
     ASSERT_TRUE(clock.start());
     const qint64 pid = clock.process().processId();
     QString strip;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        strip = FindWindow(pid, QStringLiteral("数字时钟"));
-        return !strip.isEmpty();
-    }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            strip = FindWindow(pid, QStringLiteral("数字时钟"));
+            return !strip.isEmpty();
+        },
+        15000));
     EXPECT_EQ(WindowGeometry(strip), QRect(380, 0, 200, 80));
-    EXPECT_TRUE(FindWindow(pid, QStringLiteral("Zorvane ")).isEmpty()) << "the analog face is hidden";
+    EXPECT_TRUE(FindWindow(pid, QStringLiteral("Zorvane ")).isEmpty())
+        << "the analog face is hidden";
     EXPECT_EQ(ReadIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
 
     // Right click on the strip's clock, then "退出 (&X)" by its access key.

@@ -4,10 +4,10 @@
 #include "digital_clock_window.h"
 #include "fake_services.h"
 #include "ini_file.h"
-#include "ini_settings.h"
-#include "settings_model.h"
 #include "ini_keys.h"
+#include "ini_settings.h"
 #include "led_digit.h"
+#include "settings_model.h"
 #include "temp_run_directory.h"
 #include "zone_text.h"
 
@@ -106,7 +106,8 @@ TEST(DigitalClockScreenshotTest, StripShowsReadableDigitsAndChineseTextCollapsed
     EXPECT_FALSE(Glyph(dateFont, U'年') == Glyph(dateFont, U'月'));
 
     const QImage collapsed = strip.grab().toImage();
-    const QString collapsedPath = SavePicture(collapsed, QStringLiteral("digital_clock_collapsed.png"));
+    const QString collapsedPath
+        = SavePicture(collapsed, QStringLiteral("digital_clock_collapsed.png"));
     ASSERT_EQ(collapsed.size(), QSize(200, 80));
     // Every LED digit lights bars; the date and lunar lines carry drawn text.
     for (LedDigitLabel* digit : {&strip.hourTens(), &strip.hourUnits(), &strip.minuteTens(),
@@ -125,5 +126,6 @@ TEST(DigitalClockScreenshotTest, StripShowsReadableDigitsAndChineseTextCollapsed
     // The left part looks the same widened.
     EXPECT_TRUE(wide.copy(0, 0, 190, 80) == collapsed.copy(0, 0, 190, 80));
 
-    std::cout << "screenshots: " << collapsedPath.toStdString() << " " << widePath.toStdString() << '\n';
+    std::cout << "screenshots: " << collapsedPath.toStdString() << " " << widePath.toStdString()
+              << '\n';
 }

@@ -1,8 +1,8 @@
 // The shutdown warning's window: its look, its sound, and the farewell stepped one
 // 20 ms step at a time so that the whole 14-second sequence is checked in an instant.
-#include "pictures.h"
 #include "animated_picture_box.h"
 #include "fake_services.h"
+#include "pictures.h"
 #include "shutdown_warning_window.h"
 
 #include <QFile>
@@ -41,10 +41,11 @@ protected:
     Track runFarewell()
     {
         Track track;
-        QObject::connect(window.get(), &ShutdownWarningWindow::transparencySet, window.get(), [&](int alpha) {
-            track.alphas << alpha;
-            track.alphasBySteps << window->farewellStepsTaken();
-        });
+        QObject::connect(window.get(), &ShutdownWarningWindow::transparencySet, window.get(),
+                         [&](int alpha) {
+                             track.alphas << alpha;
+                             track.alphasBySteps << window->farewellStepsTaken();
+                         });
         auto record = [&] {
             track.lefts << window->x();
             track.tops << window->y();
@@ -58,7 +59,8 @@ protected:
             else
                 track.stepsBeforeClose = step;
         }
-        QObject::disconnect(window.get(), &ShutdownWarningWindow::transparencySet, window.get(), nullptr);
+        QObject::disconnect(window.get(), &ShutdownWarningWindow::transparencySet, window.get(),
+                            nullptr);
         return track;
     }
 

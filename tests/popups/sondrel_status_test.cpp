@@ -24,17 +24,22 @@ TEST(SondrelStatusText, FollowsThePlayersState)
         {"nothing opened yet", {State::StoppedState, Media::NoMedia, {}, false}, "就绪"},
         {"opening, before play", {State::StoppedState, Media::LoadingMedia, {}, false}, "正在连接"},
         {"opened, not played", {State::StoppedState, Media::LoadedMedia, {}, false}, "就绪"},
-        {"asked to play, still opening", {State::PlayingState, Media::LoadingMedia, {}, true}, "正在连接"},
+        {"asked to play, still opening",
+         {State::PlayingState, Media::LoadingMedia, {}, true},
+         "正在连接"},
         {"playing", {State::PlayingState, Media::BufferedMedia, {}, true}, "正在播放"},
         {"playing, starved", {State::PlayingState, Media::StalledMedia, {}, true}, "正在缓冲"},
         {"paused", {State::PausedState, Media::BufferedMedia, {}, true}, "已暂停"},
         {"played to the end", {State::StoppedState, Media::EndOfMedia, {}, true}, "已停止"},
         {"stopped by the user", {State::StoppedState, Media::LoadedMedia, {}, true}, "已停止"},
-        {"unplayable, not played", {State::StoppedState, Media::InvalidMedia, {}, false},
+        {"unplayable, not played",
+         {State::StoppedState, Media::InvalidMedia, {}, false},
          cannotPlay + "不支持的文件格式"},
         {"failure while the backend still says playing",
-         {State::PlayingState, Media::InvalidMedia, "无法打开文件", true}, cannotPlay + "无法打开文件"},
-        {"failure after a stop", {State::StoppedState, Media::NoMedia, "找不到文件", true},
+         {State::PlayingState, Media::InvalidMedia, "无法打开文件", true},
+         cannotPlay + "无法打开文件"},
+        {"failure after a stop",
+         {State::StoppedState, Media::NoMedia, "找不到文件", true},
          cannotPlay + "找不到文件"},
     };
     for (const StatusCase& c : cases)
@@ -43,13 +48,14 @@ TEST(SondrelStatusText, FollowsThePlayersState)
 
 TEST(SondrelStatusText, SaysStoppedOnlyAfterPlayingHasBegun)
 {
-    for (const Media media : {Media::NoMedia, Media::LoadingMedia, Media::LoadedMedia, Media::EndOfMedia,
-                              Media::BufferedMedia, Media::InvalidMedia}) {
+    for (const Media media : {Media::NoMedia, Media::LoadingMedia, Media::LoadedMedia,
+                              Media::EndOfMedia, Media::BufferedMedia, Media::InvalidMedia}) {
         PlayerSnapshot snapshot{State::StoppedState, media, {}, false};
         EXPECT_FALSE(IsStoppedStatus(PlayerStatusText(snapshot))) << "media status " << int(media);
         snapshot.hasPlayed = true;
         if (media != Media::InvalidMedia) {
-            EXPECT_TRUE(IsStoppedStatus(PlayerStatusText(snapshot))) << "media status " << int(media);
+            EXPECT_TRUE(IsStoppedStatus(PlayerStatusText(snapshot)))
+                << "media status " << int(media);
         }
     }
 }
@@ -57,16 +63,16 @@ TEST(SondrelStatusText, SaysStoppedOnlyAfterPlayingHasBegun)
 TEST(SondrelStatusText, EveryBackendErrorHasAReason)
 {
     EXPECT_TRUE(FailureReason(QMediaPlayer::NoError).isEmpty());
-    for (const auto error : {QMediaPlayer::ResourceError, QMediaPlayer::FormatError, QMediaPlayer::NetworkError,
-                             QMediaPlayer::AccessDeniedError})
+    for (const auto error : {QMediaPlayer::ResourceError, QMediaPlayer::FormatError,
+                             QMediaPlayer::NetworkError, QMediaPlayer::AccessDeniedError})
         EXPECT_FALSE(FailureReason(error).isEmpty()) << int(error);
 }
 
 TEST(SondrelCloseDecision, IsAnExactComparison)
 {
     EXPECT_TRUE(IsStoppedStatus(QStringLiteral("已停止")));
-    for (const QString& other : {QStringLiteral("已停止 "), QStringLiteral(" 已停止"), QStringLiteral("已停"),
-                                 QStringLiteral("已停止。"), QString(), QStringLiteral("已暂停"),
-                                 QStringLiteral("无法播放: 已停止")})
+    for (const QString& other : {QStringLiteral("已停止 "), QStringLiteral(" 已停止"),
+                                 QStringLiteral("已停"), QStringLiteral("已停止。"), QString(),
+                                 QStringLiteral("已暂停"), QStringLiteral("无法播放: 已停止")})
         EXPECT_FALSE(IsStoppedStatus(other)) << other.toStdString();
 }

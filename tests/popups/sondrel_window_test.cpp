@@ -140,14 +140,16 @@ TEST_F(SondrelWindow, TheCloseButtonAndEscEndItAtOnceAndSilenceIt)
     storeRingtone(writeTone(10000));
     for (const bool byEsc : {false, true}) {
         AlarmPlayerWindow& w = openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying,
+                                  kPlaybackTimeout);
 
         if (byEsc)
             QTest::keyClick(&w, Qt::Key_Escape);
         else
             QTest::mouseClick(&w.closeButton(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible()) << (byEsc ? "Esc" : "close button");
-        EXPECT_NE(w.player().statusText(), PlayerStatus::kPlaying) << (byEsc ? "Esc" : "close button");
+        EXPECT_NE(w.player().statusText(), PlayerStatus::kPlaying)
+            << (byEsc ? "Esc" : "close button");
     }
 }
 
@@ -173,13 +175,14 @@ TEST_F(SondrelWindow, DraggingAnyFreePointMovesTheWindow)
 
     const QPoint grab(20, 8);
     const QPoint grabGlobal = w.pos() + grab;
-    QMouseEvent press(QEvent::MouseButtonPress, grab, grabGlobal, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, grab, grabGlobal, Qt::LeftButton, Qt::LeftButton,
+                      {});
     QApplication::sendEvent(strip, &press);
-    QMouseEvent drag(QEvent::MouseMove, grab + QPoint(30, 40), grabGlobal + QPoint(30, 40), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, grab + QPoint(30, 40), grabGlobal + QPoint(30, 40),
+                     Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(strip, &drag);
-    QMouseEvent release(QEvent::MouseButtonRelease, grab + QPoint(30, 40), grabGlobal + QPoint(30, 40),
-                        Qt::LeftButton, Qt::NoButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, grab + QPoint(30, 40),
+                        grabGlobal + QPoint(30, 40), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(strip, &release);
 
     EXPECT_EQ(w.pos(), QPoint(830, 220));
@@ -207,29 +210,31 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
     const BadRingtone cases[] = {
         {"empty ringtone", store(QString())},
         {"missing file", [&](TempRunDirectory& r) { store(r.file(u"music/gone.wav"))(r); }},
-        {"not a sound", [&](TempRunDirectory& r) {
+        {"not a sound",
+         [&](TempRunDirectory& r) {
              QFile junk(r.file(u"junk.wav"));
              ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
              junk.write("this is no sound at all");
              junk.close();
              store(junk.fileName())(r);
          }},
-        {"settings file that is no record file", [](TempRunDirectory& r) {
+        {"settings file that is no record file",
+         [](TempRunDirectory& r) {
              QFile broken(r.file(u"Data/nlsj.edb"));
              ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
              broken.write("not a record file");
          }},
-        {"no settings file", [](TempRunDirectory& r) {
-             ASSERT_TRUE(QFile::remove(r.file(u"Data/nlsj.edb")));
-         }},
+        {"no settings file",
+         [](TempRunDirectory& r) { ASSERT_TRUE(QFile::remove(r.file(u"Data/nlsj.edb"))); }},
     };
     for (const BadRingtone& c : cases) {
         TempRunDirectory directory;
         c.arrange(directory);
         AlarmPlayerWindow w(directory.runDirectory());
         w.show();
-        QTRY_VERIFY2_WITH_TIMEOUT(w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix), c.what,
-                                  kPlaybackTimeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix), c.what,
+            kPlaybackTimeout);
         w.closeWhenStopped();
         EXPECT_TRUE(w.isVisible()) << c.what;
         QTest::keyClick(&w, Qt::Key_Escape);

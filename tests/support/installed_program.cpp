@@ -23,7 +23,8 @@ InstalledProgram::~InstalledProgram()
     }
 }
 
-bool InstalledProgram::CopyShippedFile(const TempRunDirectory& runDirectory, const QString& relative)
+bool InstalledProgram::CopyShippedFile(const TempRunDirectory& runDirectory,
+                                       const QString& relative)
 {
     const QString target = runDirectory.runDirectory().path() + QDir::separator() + relative;
     QDir().mkpath(QFileInfo(target).absolutePath());

@@ -16,8 +16,7 @@ TempRunDirectory::TempRunDirectory()
     const QString passwords = QStringLiteral(ZORVANE_SOURCE_DIR "/data/passwords.ini");
     EXPECT_TRUE(QFile::copy(passwords, runDirectory_.file(u"Data/passwords.ini")));
     QString error;
-    EXPECT_TRUE(MakeShippedStores(runDirectory_, DefaultSkinPng(), &error))
-        << error.toStdString();
+    EXPECT_TRUE(MakeShippedStores(runDirectory_, DefaultSkinPng(), &error)) << error.toStdString();
 }
 
 bool TempRunDirectory::openSettings(RecordFile& file) const

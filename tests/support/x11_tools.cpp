@@ -12,7 +12,8 @@ QString FindWindow(qint64 pid, const QString& title)
                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                     QStringLiteral("--pid"), QString::number(pid)});
     for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
-        const QString name = RunCommand(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
+        const QString name
+            = RunCommand(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
         if (name.chopped(name.endsWith(u'\n') ? 1 : 0) == title)
             return id.trimmed();
     }
@@ -22,17 +23,20 @@ QString FindWindow(qint64 pid, const QString& title)
 QString WaitForWindow(qint64 pid, const QString& title, int timeoutMs)
 {
     QString window;
-    const bool shown = QTest::qWaitFor([&] {
-        window = FindWindow(pid, title);
-        return !window.isEmpty();
-    }, timeoutMs);
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            window = FindWindow(pid, title);
+            return !window.isEmpty();
+        },
+        timeoutMs);
     return shown ? window : QString();
 }
 
 QRect WindowGeometry(const QString& windowId)
 {
-    const QString shell = RunCommand(QStringLiteral("xdotool"),
-                                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+    const QString shell
+        = RunCommand(QStringLiteral("xdotool"),
+                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
     auto value = [&](const char* key) {
         const QRegularExpression pattern(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
                                          QRegularExpression::MultilineOption);
@@ -49,12 +53,14 @@ void MoveWindow(const QString& windowId, int x, int y)
 
 void ClickAt(int x, int y, int button)
 {
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-                                           QStringLiteral("click"), QString::number(button)});
+    RunCommand(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                QStringLiteral("click"), QString::number(button)});
 }
 
 void PressKeys(const QStringList& keys)
 {
-    RunCommand(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                      QStringLiteral("60")} + keys);
+    RunCommand(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+                   + keys);
 }

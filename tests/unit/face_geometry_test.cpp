@@ -13,9 +13,17 @@ constexpr HandInsets kStepSixInsets{24, 34, 48, 18, 16, 12, 51};
 
 // Index of each operation in a face drawing, in drawing order.
 enum Op : std::size_t {
-    HourTip, HourBack, HourThick,
-    MinuteTip, MinuteBack, LargeDot, MinuteThick,
-    ShadowTip, SecondTip, ShadowBack, SecondBack,
+    HourTip,
+    HourBack,
+    HourThick,
+    MinuteTip,
+    MinuteBack,
+    LargeDot,
+    MinuteThick,
+    ShadowTip,
+    SecondTip,
+    ShadowBack,
+    SecondBack,
     SmallDot,
     OpCount
 };
@@ -59,12 +67,13 @@ struct FaceCase {
     HandEnds ends;
 };
 
-class FaceDrawingTable : public ::testing::TestWithParam<FaceCase> {};
+class FaceDrawingTable : public ::testing::TestWithParam<FaceCase> { };
 
 TEST_P(FaceDrawingTable, DrawsEveryHandAtItsPixels)
 {
     const FaceCase& c = GetParam();
-    const FaceDrawing drawing = ComputeFaceDrawing(c.hour, c.minute, c.second, c.size, c.size, c.insets);
+    const FaceDrawing drawing
+        = ComputeFaceDrawing(c.hour, c.minute, c.second, c.size, c.size, c.insets);
     EXPECT_EQ(drawing.faceWidth, c.size);
     EXPECT_EQ(drawing.faceHeight, c.size);
     ASSERT_EQ(drawing.operations.size(), std::size_t{OpCount});
@@ -81,13 +90,33 @@ TEST_P(FaceDrawingTable, DrawsEveryHandAtItsPixels)
 INSTANTIATE_TEST_SUITE_P(
     Faces, FaceDrawingTable,
     ::testing::Values(
-        FaceCase{"ThreeOClock143", 3, 0, 0, 143, StepTenInsets(),
+        FaceCase{"ThreeOClock143",
+                 3,
+                 0,
+                 0,
+                 143,
+                 StepTenInsets(),
                  {71, 71, 102, 71, 62, 71, 84, 71, 71, 30, 70, 80, 71, 58, 71, 20, 70, 85}},
-        FaceCase{"HalfPastTwelve143", 12, 30, 15, 143, StepTenInsets(),
+        FaceCase{"HalfPastTwelve143",
+                 12,
+                 30,
+                 15,
+                 143,
+                 StepTenInsets(),
                  {71, 71, 79, 41, 68, 79, 74, 58, 70, 111, 71, 62, 70, 83, 122, 71, 57, 71}},
-        FaceCase{"ThreeOClock85", 3, 0, 0, 85, kStepSixInsets,
+        FaceCase{"ThreeOClock85",
+                 3,
+                 0,
+                 0,
+                 85,
+                 kStepSixInsets,
                  {42, 42, 60, 42, 36, 42, 50, 42, 42, 18, 41, 48, 42, 34, 42, 12, 41, 51}},
-        FaceCase{"QuarterToEight85", 7, 45, 30, 85, kStepSixInsets,
+        FaceCase{"QuarterToEight85",
+                 7,
+                 45,
+                 30,
+                 85,
+                 kStepSixInsets,
                  {42, 42, 28, 53, 46, 38, 35, 47, 18, 40, 47, 42, 34, 41, 42, 72, 41, 33}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -125,7 +154,8 @@ TEST(FaceGeometry, HandStepsCountFromThreeOClock)
 TEST(FaceGeometry, MidnightAndNoonBothPointTheHourHandUp)
 {
     for (const int hour : {0, 12}) {
-        const FaceLine tip = LineAt(ComputeFaceDrawing(hour, 0, 0, 143, 143, StepTenInsets()), HourTip);
+        const FaceLine tip
+            = LineAt(ComputeFaceDrawing(hour, 0, 0, 143, 143, StepTenInsets()), HourTip);
         SCOPED_TRACE(hour);
         EXPECT_EQ(tip.y2, 40);
         EXPECT_NEAR(tip.x2, 71, 1);
@@ -155,7 +185,8 @@ TEST(FaceGeometry, HourHandMovesEverySixMinutes)
     const auto atTen = HourHand(ComputeFaceDrawing(10, 0, 0, 143, 143, StepTenInsets()));
     for (int minute = 0; minute < 6; ++minute) {
         for (int second = 0; second < 60; ++second) {
-            ASSERT_EQ(HourHand(ComputeFaceDrawing(10, minute, second, 143, 143, StepTenInsets())), atTen)
+            ASSERT_EQ(HourHand(ComputeFaceDrawing(10, minute, second, 143, 143, StepTenInsets())),
+                      atTen)
                 << "10:" << minute << ':' << second;
         }
     }
@@ -185,7 +216,8 @@ TEST(FaceGeometry, CentreIsHalfOfEachSideTruncated)
 {
     const std::pair<int, int> sizes[] = {{143, 85}, {128, 114}, {100, 143}};
     for (const auto& [width, height] : sizes) {
-        const FaceLine tip = LineAt(ComputeFaceDrawing(3, 0, 0, width, height, StepTenInsets()), HourTip);
+        const FaceLine tip
+            = LineAt(ComputeFaceDrawing(3, 0, 0, width, height, StepTenInsets()), HourTip);
         EXPECT_EQ(tip.x1, width / 2) << width;
         EXPECT_EQ(tip.y1, height / 2) << height;
     }

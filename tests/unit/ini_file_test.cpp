@@ -85,11 +85,13 @@ TEST_F(IniFileTest, ValuesRoundTripUnchanged)
 
 TEST_F(IniFileTest, FileOnDiskIsGbkWithCrlfLines)
 {
-    ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben"), kZone));
+    ASSERT_TRUE(
+        WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben"), kZone));
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xialinshi"),
                          QStringLiteral("真")));
-    EXPECT_EQ(RawBytes(path()), "[xuanzeshiqu]\r\nshiquwenben=" + ToGbk(kZone) + "\r\nxialinshi="
-                                    + ToGbk(QStringLiteral("真")) + "\r\n");
+    EXPECT_EQ(RawBytes(path()),
+              "[xuanzeshiqu]\r\nshiquwenben=" + ToGbk(kZone)
+                  + "\r\nxialinshi=" + ToGbk(QStringLiteral("真")) + "\r\n");
 }
 
 TEST_F(IniFileTest, ReadsAHandWrittenFile)
@@ -101,19 +103,25 @@ TEST_F(IniFileTest, ReadsAHandWrittenFile)
                             "\r\n"
                             "  [ XuanZeShiQu ]  \r\n"
                             ";shiquwenben=commented out\r\n"
-                            "  ShiQuWenBen   =   " + ToGbk(kZone) + "  \r\n"
-                            "xialinshi=" + ToGbk(QStringLiteral("真")) + "\n"
-                            "\tmorenshiqu\t=\tGMT, with comma\n"
-                            "no equals sign here\r\n"
-                            "xlsmr=\r\n"
-                            "guanbikuangkou=first\r\n"
-                            "guanbikuangkou=second\r\n"
-                            "[" + ToGbk(QStringLiteral("乚乕")) + "]\r\n"
-                            "key=inside an odd name\r\n"
-                            "[xuanzeshiqu]\r\n"
-                            "later=a second section of the name does not count\r\n"
-                            "[last]\r\n"
-                            "unterminated=last line";
+                            "  ShiQuWenBen   =   "
+        + ToGbk(kZone)
+        + "  \r\n"
+          "xialinshi="
+        + ToGbk(QStringLiteral("真"))
+        + "\n"
+          "\tmorenshiqu\t=\tGMT, with comma\n"
+          "no equals sign here\r\n"
+          "xlsmr=\r\n"
+          "guanbikuangkou=first\r\n"
+          "guanbikuangkou=second\r\n"
+          "["
+        + ToGbk(QStringLiteral("乚乕"))
+        + "]\r\n"
+          "key=inside an odd name\r\n"
+          "[xuanzeshiqu]\r\n"
+          "later=a second section of the name does not count\r\n"
+          "[last]\r\n"
+          "unterminated=last line";
     WriteRaw(path(), text);
 
     const struct {
@@ -138,13 +146,15 @@ TEST_F(IniFileTest, ReadsAHandWrittenFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key);
-        EXPECT_EQ(ReadIni(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected);
+        EXPECT_EQ(ReadIni(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key)),
+                  c.expected);
     }
 }
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyReadsEmpty)
 {
-    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben")), QString());
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben")),
+              QString());
     EXPECT_FALSE(QFile::exists(path())) << "reading must not create the file";
 
     WriteRaw(path(), "[beiwanglu]\r\ndakai=1\r\n");
@@ -173,16 +183,20 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileButNoFolder)
 
 TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
 {
-    WriteRaw(path(), "; the zones\r\n"
-                     "[xuanzeshiqu]\r\n"
-                     "; local zone\r\n"
-                     "shiquwenben = old value\r\n"
-                     "xialinshi=" + ToGbk(QStringLiteral("假")) + "\r\n"
-                     "\r\n"
-                     "[other]\n"
-                     "kept=  as it was  \n");
+    WriteRaw(path(),
+             "; the zones\r\n"
+             "[xuanzeshiqu]\r\n"
+             "; local zone\r\n"
+             "shiquwenben = old value\r\n"
+             "xialinshi="
+                 + ToGbk(QStringLiteral("假"))
+                 + "\r\n"
+                   "\r\n"
+                   "[other]\n"
+                   "kept=  as it was  \n");
 
-    ASSERT_TRUE(WriteIni(path(), QStringLiteral("XuanZeShiQu"), QStringLiteral("ShiQuWenBen"), kZone));
+    ASSERT_TRUE(
+        WriteIni(path(), QStringLiteral("XuanZeShiQu"), QStringLiteral("ShiQuWenBen"), kZone));
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"),
                          QStringLiteral("(GMT)格林威治标准时间")));
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"),
@@ -191,25 +205,34 @@ TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
     // The replaced key keeps its place (under the name the caller gave), the new key ends
     // its section before the blank line, the new section comes last; the rest is untouched
     // but for its line ends.
-    EXPECT_EQ(RawBytes(path()), "; the zones\r\n"
-                                "[xuanzeshiqu]\r\n"
-                                "; local zone\r\n"
-                                "ShiQuWenBen=" + ToGbk(kZone) + "\r\n"
-                                "xialinshi=" + ToGbk(QStringLiteral("假")) + "\r\n"
-                                "morenshiqu=" + ToGbk(QStringLiteral("(GMT)格林威治标准时间")) + "\r\n"
-                                "\r\n"
-                                "[other]\r\n"
-                                "kept=  as it was  \r\n"
-                                "\r\n"
-                                "[beiwanglu]\r\n"
-                                "dakai=" + ToGbk(QStringLiteral("真")) + "\r\n");
+    EXPECT_EQ(RawBytes(path()),
+              "; the zones\r\n"
+              "[xuanzeshiqu]\r\n"
+              "; local zone\r\n"
+              "ShiQuWenBen="
+                  + ToGbk(kZone)
+                  + "\r\n"
+                    "xialinshi="
+                  + ToGbk(QStringLiteral("假"))
+                  + "\r\n"
+                    "morenshiqu="
+                  + ToGbk(QStringLiteral("(GMT)格林威治标准时间"))
+                  + "\r\n"
+                    "\r\n"
+                    "[other]\r\n"
+                    "kept=  as it was  \r\n"
+                    "\r\n"
+                    "[beiwanglu]\r\n"
+                    "dakai="
+                  + ToGbk(QStringLiteral("真")) + "\r\n");
 }
 
 TEST_F(IniFileTest, LineBreaksInAValueBecomeBlanks)
 {
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("s"), QStringLiteral("k"),
                          QStringLiteral("first\r\nsecond\nthird")));
-    ASSERT_TRUE(WriteIni(path(), QStringLiteral("s"), QStringLiteral("after"), QStringLiteral("x")));
+    ASSERT_TRUE(
+        WriteIni(path(), QStringLiteral("s"), QStringLiteral("after"), QStringLiteral("x")));
     EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("k")),
               QStringLiteral("first  second third"));
     EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("after")), QStringLiteral("x"));
@@ -236,10 +259,14 @@ TEST_F(IniFileTest, AnotherProgramsWriteIsSeenAtTheNextRead)
     const QString theirs = path(QStringLiteral("./GMT.ini"));
     ASSERT_NE(mine, theirs);
 
-    ASSERT_TRUE(WriteIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"), QStringLiteral("假")));
-    EXPECT_EQ(ReadIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QStringLiteral("假"));
-    ASSERT_TRUE(WriteIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"), QStringLiteral("真")));
-    EXPECT_EQ(ReadIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QStringLiteral("真"));
+    ASSERT_TRUE(WriteIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"),
+                         QStringLiteral("假")));
+    EXPECT_EQ(ReadIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")),
+              QStringLiteral("假"));
+    ASSERT_TRUE(WriteIni(theirs, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"),
+                         QStringLiteral("真")));
+    EXPECT_EQ(ReadIni(mine, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")),
+              QStringLiteral("真"));
 }
 
 TEST_F(IniFileTest, LockLeftByACrashedWriterDoesNotBlock)
@@ -257,8 +284,10 @@ TEST_F(IniFileTest, LockLeftByACrashedWriterDoesNotBlock)
                                      QFileDevice::FileModificationTime));
     }
 
-    ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"), QStringLiteral("假")));
-    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")), QStringLiteral("假"));
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"),
+                         QStringLiteral("假")));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")),
+              QStringLiteral("假"));
     EXPECT_FALSE(QFile::exists(lockPath));
 }
 
@@ -293,7 +322,8 @@ TEST(IniFileRaceWriter, WritesItsKeysWhenStartedByTheRaceTest)
     const QString file = qEnvironmentVariable(kRaceFileVariable);
     const QString prefix = qEnvironmentVariable(kRacePrefixVariable);
     if (file.isEmpty() || prefix.isEmpty())
-        GTEST_SKIP() << "runs only as a child process of IniFileTest.TwoProgramsWritingAtOnceLoseNothing";
+        GTEST_SKIP()
+            << "runs only as a child process of IniFileTest.TwoProgramsWritingAtOnceLoseNothing";
     int failed = 0;
     for (int write = 0; write < kRaceWrites; ++write) {
         const QString key = prefix + QString::number(write % kRaceKeys);
@@ -355,7 +385,10 @@ TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
             const int write = RaceWriteOf(key, ReadIni(file, kRaceSection, key));
             if (write == -2 || write < lastSeen.value(key, -1)) {
                 fault = QStringLiteral("read %1: %2 went from write %3 to %4")
-                            .arg(reads).arg(key).arg(lastSeen.value(key, -1)).arg(write);
+                            .arg(reads)
+                            .arg(key)
+                            .arg(lastSeen.value(key, -1))
+                            .arg(write);
                 break;
             }
             lastSeen[key] = write;

@@ -43,8 +43,8 @@ TEST(LunarTableSource, RefusesAMonthListThatDoesNotHoldTogether)
          "does not begin the day after"},
         {"skipped month", kHeader + "2008-02-07\t2008\t1\t0\t30\n2008-03-08\t2008\t3\t0\t29\n",
          "cannot follow"},
-        {"leap of another month", kHeader + "2008-02-07\t2008\t1\t0\t30\n2008-03-08\t2008\t2\t1\t29\n",
-         "cannot follow"},
+        {"leap of another month",
+         kHeader + "2008-02-07\t2008\t1\t0\t30\n2008-03-08\t2008\t2\t1\t29\n", "cannot follow"},
         {"leading leap", kHeader + "2020-05-23\t2020\t4\t1\t29\n", "leap month"},
     };
     for (const auto& c : cases) {

@@ -61,13 +61,13 @@ TEST(GregorianToLunar, HasNoLunarDateOutsideTheTable)
 
 TEST(LunarNames, SpellMonthsAndDaysAsTheClockShowsThem)
 {
-    const QList<QPair<int, const char*>> months = {
-        {1, "正"}, {2, "二"}, {9, "九"}, {10, "十"}, {11, "十一"}, {12, "腊"}, {0, ""}, {13, ""}};
+    const QList<QPair<int, const char*>> months = {{1, "正"},    {2, "二"},  {9, "九"}, {10, "十"},
+                                                   {11, "十一"}, {12, "腊"}, {0, ""},   {13, ""}};
     for (const auto& [month, name] : months)
         EXPECT_EQ(LunarMonthName(month).toStdString(), name) << month;
-    const QList<QPair<int, const char*>> days = {
-        {1, "初一"},  {9, "初九"},  {10, "初十"}, {11, "十一"}, {15, "十五"}, {19, "十九"},
-        {20, "二十"}, {21, "廿一"}, {29, "廿九"}, {30, "三十"}, {0, ""},     {31, ""}};
+    const QList<QPair<int, const char*>> days
+        = {{1, "初一"},  {9, "初九"},  {10, "初十"}, {11, "十一"}, {15, "十五"}, {19, "十九"},
+           {20, "二十"}, {21, "廿一"}, {29, "廿九"}, {30, "三十"}, {0, ""},      {31, ""}};
     for (const auto& [day, name] : days)
         EXPECT_EQ(LunarDayName(day).toStdString(), name) << day;
 }
@@ -124,8 +124,10 @@ TEST(GregorianToLunar, AgreesWithTheMonthListOnEveryDay)
                 const bool sameNumber = lunar->leap && lunar->month == previous->month;
                 const bool nextNumber = !lunar->leap
                     && (lunar->month == previous->month + 1
-                        || (lunar->month == 1 && previous->month == 12 && lunar->year == previous->year + 1));
-                ASSERT_TRUE(sameNumber || nextNumber) << Describe(*previous) << " then " << Describe(*lunar);
+                        || (lunar->month == 1 && previous->month == 12
+                            && lunar->year == previous->year + 1));
+                ASSERT_TRUE(sameNumber || nextNumber)
+                    << Describe(*previous) << " then " << Describe(*lunar);
             }
             previous = lunar;
         }

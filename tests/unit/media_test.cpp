@@ -28,7 +28,10 @@ QImage DecodePng(const QByteArray& png)
     return QImage::fromData(png, "PNG");
 }
 
-int Alpha(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)); }
+int Alpha(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y));
+}
 
 bool IsRoundFace(const QImage& face)
 {
@@ -141,8 +144,9 @@ TEST(ShippedSkins, AtLeastTwoRoundAndTwoSquareDistinctFacesOfTheClockSize)
     EXPECT_GE(square, 2);
     for (qsizetype i = 0; i < faces.size(); ++i) {
         for (qsizetype j = i + 1; j < faces.size(); ++j)
-            EXPECT_GT(DifferingShare(faces[i], faces[j]), 0.2) << skins[i].fileName.toStdString()
-                                                               << " looks like " << skins[j].fileName.toStdString();
+            EXPECT_GT(DifferingShare(faces[i], faces[j]), 0.2)
+                << skins[i].fileName.toStdString() << " looks like "
+                << skins[j].fileName.toStdString();
     }
 }
 
@@ -198,7 +202,8 @@ TEST(Chimes, EachHourStrikesItsHourOfTheTwelveHourDialWithinTenSeconds)
         EXPECT_GT(Peak(chime), 20000);
 
         const QList<double> onsets = Onsets(chime);
-        EXPECT_EQ(onsets.size(), expected) << ::testing::PrintToString(std::vector<double>(onsets.begin(), onsets.end()));
+        EXPECT_EQ(onsets.size(), expected)
+            << ::testing::PrintToString(std::vector<double>(onsets.begin(), onsets.end()));
         for (qsizetype i = 1; i < onsets.size(); ++i)
             EXPECT_NEAR(onsets[i] - onsets[i - 1], kChimeStrikeSpacing, 0.05);
     }
@@ -222,7 +227,8 @@ TEST(Ringtones, AtLeastTwoTunesOfTenToThirtySecondsWithoutLongSilence)
         const QList<double> envelope = Envelope(tune);
         for (qsizetype second = 0; second + 2 < qsizetype(tune.seconds()); ++second) {
             const auto begin = envelope.begin() + second * kHopsPerSecond;
-            EXPECT_GT(*std::max_element(begin, begin + kHopsPerSecond), 300.0) << "silent at second " << second;
+            EXPECT_GT(*std::max_element(begin, begin + kHopsPerSecond), 300.0)
+                << "silent at second " << second;
         }
     }
     EXPECT_EQ(names.size(), ringtones.size());
@@ -315,8 +321,10 @@ TEST(ShippedMedia, LaysOutSkinsChimesRingtonesAndTrayIcon)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     for (const Skin& skin : ShippedSkins())
-        EXPECT_EQ(read(QStringLiteral("Skin/") + skin.fileName), skin.png) << skin.fileName.toStdString();
-    EXPECT_EQ(QDir(run.filePath(QStringLiteral("Skin"))).entryList(QDir::Files).size(), ShippedSkins().size())
+        EXPECT_EQ(read(QStringLiteral("Skin/") + skin.fileName), skin.png)
+            << skin.fileName.toStdString();
+    EXPECT_EQ(QDir(run.filePath(QStringLiteral("Skin"))).entryList(QDir::Files).size(),
+              ShippedSkins().size())
         << "the settings program lists every file of Skin";
     for (int hour = 0; hour < 24; ++hour) {
         const QString name = QStringLiteral("sound/bs%1.wav").arg(hour, 2, 10, QLatin1Char('0'));
@@ -365,7 +373,8 @@ TEST(IcoFile, KeepsEveryPictureAndItsTransparency)
     for (int i = 0; i < reader.imageCount(); ++i) {
         ASSERT_TRUE(reader.jumpToImage(i));
         const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(read, pictures[i].convertToFormat(QImage::Format_ARGB32)) << "size " << pictures[i].width();
+        EXPECT_EQ(read, pictures[i].convertToFormat(QImage::Format_ARGB32))
+            << "size " << pictures[i].width();
     }
 }
 
@@ -377,14 +386,15 @@ TEST(HelpFile, DocumentsEveryMenuItemAndTheMouse)
     EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
 
     // The menu's texts as the menu shows them, the access key's "&" gone.
-    const QStringList items = {
-        "帮助[P]", "数字时钟[S]", "保持最前[Q]", "隐藏时钟[Y]", "镶嵌到桌面", "设置[O]",
-        "日历[R]", "公历", "农历[N]", "整点报时", "闹铃", "备忘录提醒[B]", "定时关机[D]",
-        "关于[G]", "退出 (X)"};
+    const QStringList items
+        = {"帮助[P]", "数字时钟[S]",   "保持最前[Q]", "隐藏时钟[Y]", "镶嵌到桌面",
+           "设置[O]", "日历[R]",       "公历",        "农历[N]",     "整点报时",
+           "闹铃",    "备忘录提醒[B]", "定时关机[D]", "关于[G]",     "退出 (X)"};
     for (const QString& item : items)
         EXPECT_TRUE(html.contains(item)) << item.toStdString();
-    for (const QString& mouse : {QStringLiteral("左键单击托盘图标"), QStringLiteral("右键单击托盘图标"),
-                                 QStringLiteral("双击"), QStringLiteral("拖动")})
+    for (const QString& mouse :
+         {QStringLiteral("左键单击托盘图标"), QStringLiteral("右键单击托盘图标"),
+          QStringLiteral("双击"), QStringLiteral("拖动")})
         EXPECT_TRUE(html.contains(mouse)) << mouse.toStdString();
 }
 

@@ -135,14 +135,15 @@ TEST_F(RecordFileTest, CreateDeclaresFieldsInOrderWithNoRecordAndRefusesAnExisti
 TEST_F(RecordFileTest, CreateRefusesBadDeclarationsAndLeavesNoFile)
 {
     QString error;
-    EXPECT_FALSE(RecordFile::Create(path(), kPassword,
-                                    {{kText, FieldType::Text}, {kText, FieldType::Number}}, &error));
+    EXPECT_FALSE(RecordFile::Create(
+        path(), kPassword, {{kText, FieldType::Text}, {kText, FieldType::Number}}, &error));
     EXPECT_TRUE(error.contains(kText)) << error.toStdString();
     EXPECT_FALSE(RecordFile::Create(path(), kPassword, {{QString(), FieldType::Text}}, &error));
     EXPECT_FALSE(RecordFile::Create(directory_.filePath(QStringLiteral("no/such/dir/x.edb")),
                                     kPassword, kFields, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(QDir(directory_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(directory_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(RecordFileTest, OpeningAMissingFileFailsAndCreatesNothing)
@@ -152,7 +153,8 @@ TEST_F(RecordFileTest, OpeningAMissingFileFailsAndCreatesNothing)
     EXPECT_FALSE(store.isOpen());
     EXPECT_TRUE(store.lastError().contains(QStringLiteral("no such file")))
         << store.lastError().toStdString();
-    EXPECT_TRUE(QDir(directory_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(directory_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(RecordFileTest, OpeningAFileThatIsNoStoreFailsAndLeavesItAsItWas)
@@ -217,8 +219,8 @@ TEST_F(RecordFileTest, AWrongPasswordIsRefusedAndThePasswordIsNotInTheFile)
     }
     const QByteArray bytes = FileBytes(file);
     EXPECT_FALSE(bytes.contains(kPassword.toUtf8()));
-    EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(kPassword.utf16()),
-                                           kPassword.size() * 2)));
+    EXPECT_FALSE(bytes.contains(
+        QByteArray(reinterpret_cast<const char*>(kPassword.utf16()), kPassword.size() * 2)));
 }
 
 TEST_F(RecordFileTest, AMissingFieldReadsInvalidAndCannotBeWritten)
@@ -229,7 +231,8 @@ TEST_F(RecordFileTest, AMissingFieldReadsInvalidAndCannotBeWritten)
     EXPECT_FALSE(store.ReadField(missing).isValid());
     EXPECT_TRUE(store.lastError().contains(missing)) << store.lastError().toStdString();
     EXPECT_FALSE(store.WriteField(missing, 1));
-    EXPECT_TRUE(store.lastError().contains(QStringLiteral("no field"))) << store.lastError().toStdString();
+    EXPECT_TRUE(store.lastError().contains(QStringLiteral("no field")))
+        << store.lastError().toStdString();
     EXPECT_EQ(store.ReadNumber(missing), 0.0);
     EXPECT_EQ(store.ReadText(missing), QString());
 
@@ -300,10 +303,13 @@ TEST_F(RecordFileTest, NavigationMovesOverExistingRecordsInNumberOrder)
         {"go to 4", [](RecordFile& f) { return f.GoTo(4); }, false, 0},
         {"go to 0", [](RecordFile& f) { return f.GoTo(0); }, false, 0},
         {"go to -1", [](RecordFile& f) { return f.GoTo(-1); }, false, 0},
-        {"find with none current", [](RecordFile& f) { return f.FindRecord(TextIs("a")); }, false, 0},
+        {"find with none current", [](RecordFile& f) { return f.FindRecord(TextIs("a")); }, false,
+         0},
         {"go to 2", [](RecordFile& f) { return f.GoTo(2); }, true, 2},
-        {"find counts the current record", [](RecordFile& f) { return f.FindRecord(TextIs("b")); }, true, 2},
-        {"find looks forward only", [](RecordFile& f) { return f.FindRecord(TextIs("a")); }, false, 0},
+        {"find counts the current record", [](RecordFile& f) { return f.FindRecord(TextIs("b")); },
+         true, 2},
+        {"find looks forward only", [](RecordFile& f) { return f.FindRecord(TextIs("a")); }, false,
+         0},
         {"go first", [](RecordFile& f) { return f.GoFirst(); }, true, 1},
         {"find the last", [](RecordFile& f) { return f.FindRecord(TextIs("c")); }, true, 3},
         {"go first", [](RecordFile& f) { return f.GoFirst(); }, true, 1},
@@ -507,8 +513,8 @@ const char* const kChildRole = "ZORVANE_RECORD_FILE_CHILD";
 const char* const kChildFile = "ZORVANE_RECORD_FILE_PATH";
 const char* const kChildField = "ZORVANE_RECORD_FILE_FIELD";
 constexpr int kWritesPerWriter = 1000;
-const QStringList kCounterFields = {QStringLiteral("计数1"), QStringLiteral("计数2"),
-                                    QStringLiteral("计数3")};
+const QStringList kCounterFields
+    = {QStringLiteral("计数1"), QStringLiteral("计数2"), QStringLiteral("计数3")};
 
 TEST(RecordFileChildProcess, Run)
 {

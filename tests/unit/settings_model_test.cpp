@@ -46,7 +46,8 @@ TEST_F(SettingsModelTest, AnotherProgramsWriteIsSeenAtTheNextLookAndNamed)
 
     ASSERT_TRUE(otherProgram.WriteField(kHourHandColour, 255));
     ASSERT_TRUE(otherProgram.WriteField(kTransparency, 128.7));
-    EXPECT_EQ(model.value(kHourHandColour), StoredRgb(0x00, 0x20, 0x80)) << "the copy until the look";
+    EXPECT_EQ(model.value(kHourHandColour), StoredRgb(0x00, 0x20, 0x80))
+        << "the copy until the look";
 
     EXPECT_TRUE(model.refresh());
     EXPECT_EQ(model.value(kHourHandColour), 255);
@@ -81,7 +82,8 @@ TEST_F(SettingsModelTest, OwnWritesGoStraightToTheFileKeepTheirTypeAndAreNoOutsi
 
 TEST(SettingValueTest, EachReaderTakesWhatItsTypeAllows)
 {
-    EXPECT_EQ(SettingValue<double>(QVariant(QStringLiteral("7.5"))), 7.5) << "numbers from any type";
+    EXPECT_EQ(SettingValue<double>(QVariant(QStringLiteral("7.5"))), 7.5)
+        << "numbers from any type";
     EXPECT_EQ(SettingValue<int>(QVariant(QStringLiteral("7.9"))), 7);
     EXPECT_EQ(SettingValue<int>(QVariant(-3.7)), -3) << "truncated toward zero";
     EXPECT_EQ(SettingValue<int>(QVariant()), 0);
@@ -118,7 +120,8 @@ TEST_F(IniSettingsTest, FollowsAnotherProgramsWritesAtTheNextLook)
     EXPECT_EQ(gmt.localZone(), "") << "a missing file reads as missing keys";
     EXPECT_FALSE(gmt.refresh());
 
-    ASSERT_TRUE(WriteIni(gmtFile(), GmtIni::kSection, GmtIni::kLocalZone, QStringLiteral("(GMT+08:00).北京")));
+    ASSERT_TRUE(WriteIni(gmtFile(), GmtIni::kSection, GmtIni::kLocalZone,
+                         QStringLiteral("(GMT+08:00).北京")));
     EXPECT_EQ(gmt.localZone(), "") << "the copy until the look";
     EXPECT_TRUE(gmt.refresh());
     EXPECT_EQ(gmt.localZone(), "(GMT+08:00).北京");
@@ -163,8 +166,8 @@ TEST_F(IniSettingsTest, FlagsReadAsTheirKeysSay)
 {
     const struct {
         const char* stored; // nullptr: no key
-        bool runs;          // dakai: only "假" stops the watcher
-        bool embedded;      // xqmr: only "1" embeds
+        bool runs; // dakai: only "假" stops the watcher
+        bool embedded; // xqmr: only "1" embeds
     } cases[] = {
         {nullptr, true, false}, {"真", true, false}, {"假", false, false},
         {"1", true, true},      {"2", true, false},  {"", true, false},

@@ -156,15 +156,15 @@ TEST_F(ShippedStoresTest, StoresThatExistAlreadyAreLeftAsTheUserHasThem)
 TEST_F(ShippedStoresTest, NeitherFileHoldsItsPasswordInTheClear)
 {
     makeStores();
-    for (const auto& [file, password] :
-         {std::pair{settingsFile(), SettingsPassword(run_)}, std::pair{memoFile(), MemoPassword(run_)}}) {
+    for (const auto& [file, password] : {std::pair{settingsFile(), SettingsPassword(run_)},
+                                         std::pair{memoFile(), MemoPassword(run_)}}) {
         SCOPED_TRACE(file.toStdString());
         ASSERT_FALSE(password.isEmpty());
         const QByteArray bytes = FileBytes(file);
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_FALSE(bytes.contains(password.toUtf8()));
-        EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(password.utf16()),
-                                               password.size() * 2)));
+        EXPECT_FALSE(bytes.contains(
+            QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
     }
 }
 
@@ -176,7 +176,8 @@ TEST_F(ShippedStoresTest, WithoutPasswordsNoStoreIsMade)
     EXPECT_TRUE(error.contains(QStringLiteral("passwords.ini"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_FALSE(QFile::exists(memoFile()));
-    EXPECT_TRUE(QDir(run_.file(u"Data")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(run_.file(u"Data")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 } // namespace

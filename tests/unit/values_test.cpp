@@ -19,9 +19,9 @@ TEST(ToNumberTest, TextsReadAsDecimalOrZero)
         const char* text;
         double expected;
     } cases[] = {
-        {"", 0},        {"abc", 0},     {"7.5", 7.5},  {" 12 ", 12},  {"+08", 8},
-        {"-03", -3},    {"00", 0},      {"55", 55},    {"-0.25", -0.25},
-        {"inf", 0},     {"nan", 0},     {"1e999", 0}, // not finite: no number a program can use
+        {"", 0},     {"abc", 0},   {"7.5", 7.5}, {" 12 ", 12},     {"+08", 8},
+        {"-03", -3}, {"00", 0},    {"55", 55},   {"-0.25", -0.25}, {"inf", 0},
+        {"nan", 0},  {"1e999", 0}, // not finite: no number a program can use
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,7 +50,13 @@ TEST(ToWholeTest, TruncatesTowardZero)
         double value;
         int expected;
     } cases[] = {
-        {7.9, 7}, {-7.9, -7}, {7.0, 7}, {0.5, 0}, {-0.5, 0}, {76.5, 76}, {-1.0, -1},
+        {7.9, 7},
+        {-7.9, -7},
+        {7.0, 7},
+        {0.5, 0},
+        {-0.5, 0},
+        {76.5, 76},
+        {-1.0, -1},
         {std::numeric_limits<double>::quiet_NaN(), 0},
         {1e12, std::numeric_limits<int>::max()}, // out of range clamps rather than overflows
         {-1e12, std::numeric_limits<int>::min()},
@@ -67,11 +73,21 @@ TEST(ToTextTest, PlainDecimalDigits)
         double value;
         const char* expected;
     } cases[] = {
-        {7, "7"},     {7.5, "7.5"},   {0, "0"},         {-3, "-3"},       {-0.0, "0"},
-        {143, "143"}, {-7.25, "-7.25"}, {0.1 + 0.2, "0.3"}, {39459.5, "39459.5"},
+        {7, "7"},
+        {7.5, "7.5"},
+        {0, "0"},
+        {-3, "-3"},
+        {-0.0, "0"},
+        {143, "143"},
+        {-7.25, "-7.25"},
+        {0.1 + 0.2, "0.3"},
+        {39459.5, "39459.5"},
         // Far from 1, still no exponent.
-        {1e-5, "0.00001"}, {-2.5e-7, "-0.00000025"}, {1.5e20, "150000000000000000000"},
-        {1e16, "10000000000000000"}, {1234567.25e-12, "0.00000123456725"},
+        {1e-5, "0.00001"},
+        {-2.5e-7, "-0.00000025"},
+        {1.5e20, "150000000000000000000"},
+        {1e16, "10000000000000000"},
+        {1234567.25e-12, "0.00000123456725"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -96,8 +112,9 @@ TEST(FlagTextTest, OnlyTrueTextItselfIsTrue)
     EXPECT_EQ(FlagText(true), QStringLiteral("真"));
     EXPECT_EQ(FlagText(false), QStringLiteral("假"));
     EXPECT_TRUE(IsTrueText(FlagText(true)));
-    for (const QString& other : {QStringLiteral("假"), QString(), QStringLiteral("真 "),
-                                 QStringLiteral(" 真"), QStringLiteral("1"), QStringLiteral("true")}) {
+    for (const QString& other :
+         {QStringLiteral("假"), QString(), QStringLiteral("真 "), QStringLiteral(" 真"),
+          QStringLiteral("1"), QStringLiteral("true")}) {
         SCOPED_TRACE(other.toStdString());
         EXPECT_FALSE(IsTrueText(other));
     }
@@ -116,9 +133,10 @@ TEST(ChineseNumeralTest, DigitsZeroToNine)
 TEST(WeekdayTextTest, MondayToSunday)
 {
     // 2008-01-07 was a Monday.
-    const QStringList week = {QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"),
-                              QStringLiteral("星期四"), QStringLiteral("星期五"), QStringLiteral("星期六"),
-                              QStringLiteral("星期日")};
+    const QStringList week
+        = {QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"),
+           QStringLiteral("星期四"), QStringLiteral("星期五"), QStringLiteral("星期六"),
+           QStringLiteral("星期日")};
     for (int day = 0; day < 7; ++day)
         EXPECT_EQ(WeekdayText(QDate(2008, 1, 7).addDays(day)), week[day]) << day;
     EXPECT_EQ(WeekdayText(QDate()), QString()) << "no date is no weekday, not \"星期零\"";
@@ -171,13 +189,14 @@ TEST(DateTimeValueTest, ValuesBetweenTheMoments)
     // A corrupt value that no date can have reads as the epoch.
     for (const double corrupt : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
                                  std::numeric_limits<double>::infinity()})
-        EXPECT_EQ(FromDateTimeValue(corrupt), QDateTime(QDate(1899, 12, 30), QTime(0, 0))) << corrupt;
+        EXPECT_EQ(FromDateTimeValue(corrupt), QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+            << corrupt;
 }
 
 TEST(GbkTest, RoundTripAndBytes)
 {
-    for (const QString& text : {kZone, QStringLiteral("真假"), QStringLiteral("plain ascii"), QString(),
-                                QStringLiteral("乚乕")}) {
+    for (const QString& text : {kZone, QStringLiteral("真假"), QStringLiteral("plain ascii"),
+                                QString(), QStringLiteral("乚乕")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(FromGbk(ToGbk(text)), text);
     }
@@ -198,8 +217,8 @@ TEST(GbkTest, MidCountsBytesAndLeavesOutCutCharacters)
         {9, 2, "00"},
         {12, 1, "."},
         {13, 52, "北京，重庆，香港特别行政区，乌鲁木齐"},
-        {13, 3, "北"},   // the second byte of 京 is cut off
-        {14, 4, "京"},   // 北 and ， each lose a byte
+        {13, 3, "北"}, // the second byte of 京 is cut off
+        {14, 4, "京"}, // 北 and ， each lose a byte
         {14, 1, ""},
         {40, 100, "乌鲁木齐"}, // starts on the second byte of the last ，
         {49, 5, ""},

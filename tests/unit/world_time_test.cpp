@@ -29,8 +29,10 @@ TEST(ComputeWorldTime, GoesBackByTheLocalOffsetAndOnByTheWorldOffset)
     } cases[] = {
         {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT-05:00) 东部时间(美国和加拿大)"),
          "2007-12-31 21:00:05"},
-        {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT+05:45).加德满都"), "2008-01-01 07:45:05"},
-        {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT-03:30) 纽芬兰"), "2007-12-31 22:30:05"},
+        {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT+05:45).加德满都"),
+         "2008-01-01 07:45:05"},
+        {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT-03:30) 纽芬兰"),
+         "2007-12-31 22:30:05"},
         // The world zone as shown with daylight saving ticked: an hour later.
         {"2008-01-01 10:00:05", kBeijing, QStringLiteral("(GMT-04:00) 东部时间(美国和加拿大)"),
          "2007-12-31 22:00:05"},
@@ -41,14 +43,15 @@ TEST(ComputeWorldTime, GoesBackByTheLocalOffsetAndOnByTheWorldOffset)
         {"2008-01-01 10:00:05", QString(), kBeijing, "2008-01-01 18:00:05"},
         {"2008-01-01 10:00:05", QString(), QString(), "2008-01-01 10:00:05"},
         // Local minutes are subtracted with their sign, too.
-        {"2008-01-01 10:00:05", QStringLiteral("(GMT-03:30) 纽芬兰"), QStringLiteral("(GMT+05:45).加德满都"),
-         "2008-01-01 19:15:05"},
+        {"2008-01-01 10:00:05", QStringLiteral("(GMT-03:30) 纽芬兰"),
+         QStringLiteral("(GMT+05:45).加德满都"), "2008-01-01 19:15:05"},
         // Forward over the turn of the year, and onto a leap day.
         {"2007-12-31 20:00:00", QStringLiteral("(GMT-05:00) 东部时间(美国和加拿大)"), kBeijing,
          "2008-01-01 09:00:00"},
-        {"2007-12-31 23:30:00", QStringLiteral("(GMT-10:00).夏威夷"), QStringLiteral("(GMT+13:00).努库阿洛法"),
-         "2008-01-01 22:30:00"},
-        {"2008-03-01 05:00:00", kBeijing, QStringLiteral("(GMT-12:00).日界线西"), "2008-02-29 09:00:00"},
+        {"2007-12-31 23:30:00", QStringLiteral("(GMT-10:00).夏威夷"),
+         QStringLiteral("(GMT+13:00).努库阿洛法"), "2008-01-01 22:30:00"},
+        {"2008-03-01 05:00:00", kBeijing, QStringLiteral("(GMT-12:00).日界线西"),
+         "2008-02-29 09:00:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.local) + " " + c.localZone.toStdString() + " -> "

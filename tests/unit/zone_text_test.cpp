@@ -39,8 +39,11 @@ TEST(ZoneList, IsTheSeventySixTextsByteForByteInGbk)
               "d82cc0efcbb9b1be"); // half-width colon and commas
     EXPECT_EQ(ToGbk(zones[27]).toHex(),
               "28474d54292020202020202ebfa8c8f8b2bcc0bcbfa8a3acc3c9c2deceacd1c7"); // six blanks
-    EXPECT_EQ(ToGbk(zones[41]).toHex(),
-              "28474d542b30333a30302920c4aacbb9bfc6a3accaa5b1cbb5c3b1a42cb7fcb6fbbcd3b8f1c0d5"); // "，" and ","
+    EXPECT_EQ(
+        ToGbk(zones[41]).toHex(),
+        "28474d542b30333a30302920c4aacbb9bfc6a3accaa5b1cbb5c3b1a42cb7fcb6fbbcd3b8f1c0d5"); // "，"
+                                                                                           // and
+                                                                                           // ","
     EXPECT_EQ(ToGbk(zones[5]).toHex(),
               "28474d542d30383a30302920ccabc6bdd1f3cab1bce428c3c0b9fabacdbcd3c4c3b4f329a3bbb5d9bbaa"
               "c4c9"); // ASCII brackets, "；"
@@ -73,14 +76,13 @@ TEST(ZoneList, FitsTheLayoutOfAZoneText)
 // "(GMT)" entries read as offset 0 and stand between -01:00 and +01:00.
 TEST(ZoneList, HoldsEachOffsetAsOftenAsListedInOrder)
 {
-    const QList<QPair<QPair<int, int>, int>> expected = {
-        {{-12, 0}, 1}, {{-11, 0}, 1}, {{-10, 0}, 1}, {{-9, 0}, 1},  {{-8, 0}, 2},
-        {{-7, 0}, 3},  {{-6, 0}, 4},  {{-5, 0}, 3},  {{-4, 0}, 3},  {{-3, -30}, 1},
-        {{-3, 0}, 3},  {{-2, 0}, 1},  {{-1, 0}, 2},  {{0, 0}, 2},   {{1, 0}, 5},
-        {{2, 0}, 6},   {{3, 0}, 4},   {{3, 30}, 1},  {{4, 0}, 2},   {{4, 30}, 1},
-        {{5, 0}, 2},   {{5, 30}, 1},  {{5, 45}, 1},  {{6, 0}, 3},   {{6, 30}, 1},
-        {{7, 0}, 2},   {{8, 0}, 5},   {{9, 0}, 3},   {{9, 30}, 2},  {{10, 0}, 5},
-        {{11, 0}, 1},  {{12, 0}, 2},  {{13, 0}, 1}};
+    const QList<QPair<QPair<int, int>, int>> expected
+        = {{{-12, 0}, 1}, {{-11, 0}, 1}, {{-10, 0}, 1}, {{-9, 0}, 1},   {{-8, 0}, 2}, {{-7, 0}, 3},
+           {{-6, 0}, 4},  {{-5, 0}, 3},  {{-4, 0}, 3},  {{-3, -30}, 1}, {{-3, 0}, 3}, {{-2, 0}, 1},
+           {{-1, 0}, 2},  {{0, 0}, 2},   {{1, 0}, 5},   {{2, 0}, 6},    {{3, 0}, 4},  {{3, 30}, 1},
+           {{4, 0}, 2},   {{4, 30}, 1},  {{5, 0}, 2},   {{5, 30}, 1},   {{5, 45}, 1}, {{6, 0}, 3},
+           {{6, 30}, 1},  {{7, 0}, 2},   {{8, 0}, 5},   {{9, 0}, 3},    {{9, 30}, 2}, {{10, 0}, 5},
+           {{11, 0}, 1},  {{12, 0}, 2},  {{13, 0}, 1}};
     QList<QPair<QPair<int, int>, int>> actual;
     for (const QString& zone : ZoneList()) {
         const ZoneOffsetValue offset = ZoneOffset(zone);
@@ -153,7 +155,8 @@ TEST(ZoneHourShift, MovesTheHourDigitsOnly)
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.delta));
         EXPECT_EQ(Show(ZoneHourShift(QString::fromUtf8(c.zone), c.delta)), c.shifted);
     }
-    const ZoneOffsetValue newfoundland = ZoneOffset(ZoneHourShift(QStringLiteral("(GMT-03:30) 纽芬兰"), +1));
+    const ZoneOffsetValue newfoundland
+        = ZoneOffset(ZoneHourShift(QStringLiteral("(GMT-03:30) 纽芬兰"), +1));
     EXPECT_EQ(newfoundland.hours, -2);
     EXPECT_EQ(newfoundland.minutes, -30);
 }
@@ -162,8 +165,12 @@ TEST(ZoneHourShift, MovesTheHourDigitsOnly)
 // it would cut into the "(GMT)" entries' descriptions and could not be undone.
 TEST(ZoneHourShift, LeavesTextsWithoutAnHourFieldAlone)
 {
-    const QStringList texts = {ZoneList()[26], ZoneList()[27], QString(), QStringLiteral("(GMT+0"),
-                               QStringLiteral("(GMT+8:00).x"), QStringLiteral("(GMT 08:00).x"),
+    const QStringList texts = {ZoneList()[26],
+                               ZoneList()[27],
+                               QString(),
+                               QStringLiteral("(GMT+0"),
+                               QStringLiteral("(GMT+8:00).x"),
+                               QStringLiteral("(GMT 08:00).x"),
                                QStringLiteral("北京时间")};
     for (const QString& text : texts) {
         SCOPED_TRACE(Show(text));
@@ -203,7 +210,8 @@ TEST(ZonePlacesText, IsBytesThirteenToSixtyFourWithoutHalfCharacters)
         // "北" sits on bytes 12-13: it is left out, not halved.
         {QStringLiteral("(GMT+08:00)北京"), QStringLiteral("京")},
         // 26 characters from byte 14: the last one would need byte 65.
-        {QStringLiteral("(GMT+08:00).a") + QString(26, QChar(0x4e00)), QStringLiteral("a") + QString(25, QChar(0x4e00))},
+        {QStringLiteral("(GMT+08:00).a") + QString(26, QChar(0x4e00)),
+         QStringLiteral("a") + QString(25, QChar(0x4e00))},
         {QString(), QString()},
         // No ")" to start from: bytes 13 on, as for any text.
         {QStringLiteral("北京时间"), QString()},
@@ -275,7 +283,8 @@ TEST_F(ZoneChoice, UntickedStoresTheEntryAsChosen)
 
 TEST_F(ZoneChoice, TickedStoresAndShowsTheEntryAnHourOn)
 {
-    ASSERT_TRUE(WriteIni(ini_, GmtIni::kSection, GmtIni::kLocalDaylightSaving, QStringLiteral("真")));
+    ASSERT_TRUE(
+        WriteIni(ini_, GmtIni::kSection, GmtIni::kLocalDaylightSaving, QStringLiteral("真")));
     EXPECT_EQ(StoreChosenZone(ini_, GmtIni::kLocalZone, kathmandu_, true), kathmanduSummer_);
     EXPECT_EQ(Read(GmtIni::kLocalZone), kathmanduSummer_);
     EXPECT_EQ(Read(GmtIni::kLocalDaylightSaving), QStringLiteral("真"));
@@ -284,9 +293,9 @@ TEST_F(ZoneChoice, TickedStoresAndShowsTheEntryAnHourOn)
 
 TEST_F(ZoneChoice, TickThenUntickRestoresTheStoredEntry)
 {
-    const QList<QPair<QString, QString>> pickers = {
-        {GmtIni::kWorldZone, GmtIni::kWorldDaylightSaving},
-        {GmtIni::kLocalZone, GmtIni::kLocalDaylightSaving}};
+    const QList<QPair<QString, QString>> pickers
+        = {{GmtIni::kWorldZone, GmtIni::kWorldDaylightSaving},
+           {GmtIni::kLocalZone, GmtIni::kLocalDaylightSaving}};
     for (const QString& zone : {kathmandu_, ZoneList()[25], ZoneList()[26], ZoneList()[27]}) {
         for (const auto& [zoneKey, dstKey] : pickers) {
             SCOPED_TRACE(Show(zone + QLatin1Char(' ') + zoneKey));

@@ -14,8 +14,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QString error;
-    const std::optional<QByteArray> source =
-        MakeLunarTableSourceFromFile(QString::fromLocal8Bit(argv[1]), &error);
+    const std::optional<QByteArray> source
+        = MakeLunarTableSourceFromFile(QString::fromLocal8Bit(argv[1]), &error);
     if (!source) {
         std::fprintf(stderr, "make_lunar_table: %s\n", qPrintable(error));
         return 1;

@@ -48,7 +48,8 @@ bool WriteShippedMedia(const QString& runDirectory, QString* error)
     }
 
     for (const Ringtone& ringtone : ShippedRingtones()) {
-        if (!WriteFile(QDir(run.filePath(QStringLiteral("music"))), ringtone.fileName, ringtone.wav, error))
+        if (!WriteFile(QDir(run.filePath(QStringLiteral("music"))), ringtone.fileName, ringtone.wav,
+                       error))
             return false;
     }
 

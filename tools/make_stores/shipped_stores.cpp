@@ -40,8 +40,9 @@ void RemoveStoreFiles(const QString& path)
 QString MakeStore(const QString& path, const QString& password,
                   const QList<FieldDeclaration>& fields, const QList<FieldValues>& records)
 {
-    const QString building = QStringLiteral("%1.making-%2").arg(
-        path, QString::number(QRandomGenerator::system()->generate64(), 16));
+    const QString building
+        = QStringLiteral("%1.making-%2")
+              .arg(path, QString::number(QRandomGenerator::system()->generate64(), 16));
     QString problem;
     if (!RecordFile::Create(building, password, fields, &problem))
         return problem;
