@@ -1,6 +1,7 @@
 #include "digital_clock_window.h"
 
 #include "clock_menu.h"
+#include "clock_ticker.h"
 #include "ini_settings.h"
 #include "led_digit.h"
 #include "lunar_date.h"
@@ -94,6 +95,12 @@ LedDigitLabel* AddLedDigit(QWidget* parent, const QRect& geometry)
     return digit;
 }
 
+// From now to the next half second, a little late like the clock's tick.
+int MillisecondsToTickPhase(const QDateTime& now)
+{
+    return kTickMs - now.time().msec() % kTickMs + ClockTicker::kLatenessMs;
+}
+
 QString UnitsDigit(int value)
 {
     return ToText(value).right(1);
@@ -139,8 +146,16 @@ DigitalClockWindow::DigitalClockWindow(const ClockOptions& options, ClockMenu& m
     connect(expandButton_, &QToolButton::clicked, this, &DigitalClockWindow::OnExpandButtonClicked);
     connect(zoneBox_, &QComboBox::activated, this, &DigitalClockWindow::OnWorldZoneSelected);
     connect(daylightSavingBox_, &QCheckBox::clicked, this, &DigitalClockWindow::OnWorldDstToggled);
-    ticker_->setInterval(kTickMs);
-    connect(ticker_, &QTimer::timeout, this, &DigitalClockWindow::OnDigitalClockTick);
+    // In step with the clock's own tick, a few milliseconds into each second and half
+    // second, so that the program wakes once for both: the first period only reaches
+    // that phase, every later one is the half second.
+    ticker_->setTimerType(Qt::PreciseTimer);
+    ticker_->setInterval(MillisecondsToTickPhase(time_.Now()));
+    connect(ticker_, &QTimer::timeout, this, [this] {
+        if (ticker_->interval() != kTickMs)
+            ticker_->setInterval(kTickMs);
+        OnDigitalClockTick();
+    });
 
     OnDigitalClockCreated();
     ticker_->start();

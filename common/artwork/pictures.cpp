@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "dial_drawing.h"
+#include "gradients.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -85,9 +86,8 @@ QImage ArrowPicture(bool pointsLeft)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient green(0, 0, 10, 0);
-    green.setColorAt(0.0, QColor(0x6c, 0xd4, 0x6c));
-    green.setColorAt(1.0, QColor(0x24, 0x86, 0x2c));
+    const auto green = TwoStops(QLinearGradient(0, 0, 10, 0), QColor(0x6c, 0xd4, 0x6c),
+                                QColor(0x24, 0x86, 0x2c));
     painter.setPen(QPen(QColor(0x1a, 0x5e, 0x20), 1.0));
     painter.setBrush(green);
     painter.drawRoundedRect(QRectF(0.5, 0.5, 9.0, 29.0), 2.0, 2.0);
@@ -122,9 +122,8 @@ QList<QImage> WarningAnimationFrames()
         }
 
         const qreal pulse = 40.0 + 1.5 * std::sin(2.0 * std::numbers::pi * frame / kFrames);
-        QRadialGradient red(centre, pulse, centre - QPointF(12, 14));
-        red.setColorAt(0.0, QColor(0xff, 0x7a, 0x5c));
-        red.setColorAt(1.0, QColor(0xc0, 0x1e, 0x18));
+        const auto red = TwoStops(QRadialGradient(centre, pulse, centre - QPointF(12, 14)),
+                                  QColor(0xff, 0x7a, 0x5c), QColor(0xc0, 0x1e, 0x18));
         painter.setPen(QPen(QColor(0x80, 0x10, 0x0c), 1.5));
         painter.setBrush(red);
         painter.drawEllipse(centre, pulse, pulse);
@@ -141,9 +140,8 @@ QImage ShutdownWindowPicture()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient sky(0, 0, 0, 150);
-    sky.setColorAt(0.0, QColor(0x0e, 0x1a, 0x3a));
-    sky.setColorAt(1.0, QColor(0x3a, 0x4f, 0x8a));
+    const auto sky = TwoStops(QLinearGradient(0, 0, 0, 150), QColor(0x0e, 0x1a, 0x3a),
+                              QColor(0x3a, 0x4f, 0x8a));
     painter.fillRect(image.rect(), sky);
     DrawStars(painter, QRectF(0, 0, 112, 66), 40, 1110u);
     DrawCrescent(painter, QPointF(84, 28), 12.0, QColor(0xf6, 0xec, 0xba));
@@ -153,9 +151,8 @@ QImage ShutdownWindowPicture()
     painter.drawRoundedRect(QRectF(16, 70, 80, 56), 4, 4);
     painter.drawPolygon(QPolygonF{{50, 126}, {62, 126}, {68, 138}, {44, 138}});
     painter.drawRoundedRect(QRectF(34, 137, 44, 5), 2, 2);
-    QLinearGradient screen(0, 76, 0, 120);
-    screen.setColorAt(0.0, QColor(0x3a, 0x8c, 0xf0));
-    screen.setColorAt(1.0, QColor(0x17, 0x4a, 0x9c));
+    const auto screen = TwoStops(QLinearGradient(0, 76, 0, 120), QColor(0x3a, 0x8c, 0xf0),
+                                 QColor(0x17, 0x4a, 0x9c));
     painter.setBrush(screen);
     painter.drawRect(QRectF(22, 76, 68, 44));
     DrawPowerSign(painter, QPointF(56, 99), 10.0, 3.0, Qt::white);
@@ -170,9 +167,8 @@ QImage AboutBanner()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QLinearGradient blue(0, 0, 336, 0);
-    blue.setColorAt(0.0, QColor(0x1a, 0x4a, 0x95));
-    blue.setColorAt(1.0, QColor(0x3d, 0x8a, 0xe0));
+    const auto blue = TwoStops(QLinearGradient(0, 0, 336, 0), QColor(0x1a, 0x4a, 0x95),
+                               QColor(0x3d, 0x8a, 0xe0));
     painter.fillRect(image.rect(), blue);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 28));
@@ -232,9 +228,8 @@ QImage MemoReminderBackground()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient warm(0, 0, 443, 335);
-    warm.setColorAt(0.0, QColor(0xff, 0xf4, 0xd6));
-    warm.setColorAt(1.0, QColor(0xf6, 0xd9, 0x9a));
+    const auto warm = TwoStops(QLinearGradient(0, 0, 443, 335), QColor(0xff, 0xf4, 0xd6),
+                               QColor(0xf6, 0xd9, 0x9a));
     painter.fillRect(image.rect(), warm);
     // Soft rings in the lower right, like the sound of a bell spreading.
     painter.setBrush(Qt::NoBrush);
@@ -329,15 +324,14 @@ QImage ClockIconPicture(int size)
     const qreal rim = std::max(1.6, s * 0.09);
     const qreal face = outer - rim;
 
-    QLinearGradient blue(0, 0, s, s);
-    blue.setColorAt(0.0, QColor(0x5a, 0x9a, 0xee));
-    blue.setColorAt(1.0, QColor(0x1c, 0x48, 0x96));
+    const auto blue
+        = TwoStops(QLinearGradient(0, 0, s, s), QColor(0x5a, 0x9a, 0xee), QColor(0x1c, 0x48, 0x96));
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
     painter.drawEllipse(centre, outer, outer);
-    QRadialGradient white(centre, face, centre - QPointF(face * 0.3, face * 0.35));
-    white.setColorAt(0.0, Qt::white);
-    white.setColorAt(1.0, QColor(0xe2, 0xe6, 0xee));
+    const auto white
+        = TwoStops(QRadialGradient(centre, face, centre - QPointF(face * 0.3, face * 0.35)),
+                   Qt::white, QColor(0xe2, 0xe6, 0xee));
     painter.setBrush(white);
     painter.drawEllipse(centre, face, face);
 

@@ -1,6 +1,7 @@
 #include "skins.h"
 
 #include "dial_drawing.h"
+#include "gradients.h"
 #include "image_files.h"
 
 #include <QConicalGradient>
@@ -110,9 +111,8 @@ QByteArray RomanRoundFace()
     gilt.setColorAt(1.0, QColor(0xf0, 0xd8, 0x8a));
     FillCircle(painter, kEdge, gilt);
 
-    QRadialGradient cream(kCentre, kEdge - 5.0);
-    cream.setColorAt(0.0, QColor(0xfd, 0xf9, 0xee));
-    cream.setColorAt(1.0, QColor(0xef, 0xe4, 0xc8));
+    const auto cream = TwoStops(QRadialGradient(kCentre, kEdge - 5.0), QColor(0xfd, 0xf9, 0xee),
+                                QColor(0xef, 0xe4, 0xc8));
     FillCircle(painter, kEdge - 5.0, cream);
 
     const QColor ink(0x3a, 0x2c, 0x1c);
@@ -238,9 +238,8 @@ QByteArray MinimalSquareFace()
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient paper(0, 0, 0, kSide);
-    paper.setColorAt(0.0, QColor(0xfb, 0xfb, 0xf9));
-    paper.setColorAt(1.0, QColor(0xe9, 0xe9, 0xe5));
+    const auto paper = TwoStops(QLinearGradient(0, 0, 0, kSide), QColor(0xfb, 0xfb, 0xf9),
+                                QColor(0xe9, 0xe9, 0xe5));
     painter.fillRect(face.rect(), paper);
     painter.setPen(QPen(QColor(0xb8, 0xb8, 0xb8), 1.0));
     painter.drawRect(QRectF(0.5, 0.5, kSide - 1.0, kSide - 1.0));

@@ -17,6 +17,10 @@ bool PrepareGuiPlatform()
         }
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
     }
+    // The windows are small: sent over the X connection, a repaint costs less than
+    // through shared memory, whose completion wakes the program once more every time.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 #endif
     return true;
 }
