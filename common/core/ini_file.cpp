@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include "core_log.h"
 #include "gbk.h"
 
 #include <QDeadlineTimer>
@@ -197,25 +198,32 @@ bool ReplaceFile(const QString& file, const QList<QByteArray>& lines)
 QString ReadIni(const QString& file, const QString& section, const QString& key)
 {
     const std::optional<QByteArray> bytes = ReadBytes(file);
-    if (!bytes)
+    if (!bytes) {
+        qCWarning(lcCore, "%ls cannot be read", qUtf16Printable(file));
         return {};
+    }
     return FindKey(SplitLines(*bytes), section, key).value;
 }
 
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
-    if (!ReadsBackAsItself(section, key))
+    const auto fail = [&](const char* why) {
+        qCWarning(lcCore, "%ls: [%ls] %ls not written: %s", qUtf16Printable(file),
+                  qUtf16Printable(section), qUtf16Printable(key), why);
         return false;
+    };
+    if (!ReadsBackAsItself(section, key))
+        return fail("a section or key of that name would read back as another");
 
     // Held from the read to the rename, so another program's key written meanwhile is
     // in the text this write starts from.
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!LockForWriting(lock))
-        return false;
+        return fail("another program holds the file's lock");
 
     const std::optional<QByteArray> bytes = ReadBytes(file);
     if (!bytes)
-        return false;
+        return fail("the file cannot be read");
     IniText ini = SplitLines(*bytes);
     const KeyPlace place = FindKey(ini, section, key);
     const QByteArray keyLine = ToGbk(key + u'=' + OneLine(value));
@@ -229,7 +237,9 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
             ini.raw << QByteArray();
         ini.raw << ToGbk(u'[' + section + u']') << keyLine;
     }
-    return ReplaceFile(file, ini.raw);
+    if (!ReplaceFile(file, ini.raw))
+        return fail("the file cannot be replaced");
+    return true;
 }
 
 QHash<QString, QString> ParseIniSection(const QByteArray& bytes, const QString& section)

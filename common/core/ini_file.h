@@ -13,7 +13,8 @@
 // The text of the key; the empty text when the file, the section or the key is missing.
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 
-// Sets the key, creating the file and the section as needed. False if it could not.
+// Sets the key, creating the file and the section as needed. False, and logged with the
+// reason, if it could not.
 bool WriteIni(const QString& file, const QString& section, const QString& key,
               const QString& value);
 

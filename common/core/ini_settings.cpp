@@ -89,11 +89,8 @@ bool IniSettings::refresh()
 
 bool IniSettings::setText(const QString& key, const QString& value)
 {
-    if (!WriteIni(path_, section_, key, value)) {
-        qCWarning(lcCore, "%ls: key %ls of [%ls] not written", qUtf16Printable(path_),
-                  qUtf16Printable(key), qUtf16Printable(section_));
-        return false;
-    }
+    if (!WriteIni(path_, section_, key, value))
+        return false; // WriteIni said why
     const QString before = text(key);
     keys_.insert(key.toLower(), value);
     // The file is a new one now; the next look reads it, with any key another program
