@@ -51,16 +51,31 @@ void ClockFace::drawHands(const FaceDrawing& drawing, const HandColours& colours
     update();
 }
 
+void ClockFace::moveHandsTo(const FaceDrawing& drawing)
+{
+    drawing_ = drawing;
+    update();
+}
+
+// Hands laid out for another size (none before the first tick) are left out: the face
+// then shows its skin alone, whole, at its own size.
+FaceDrawing ClockFace::drawingToPaint() const
+{
+    if (drawing_.faceWidth == width() && drawing_.faceHeight == height())
+        return drawing_;
+    return FaceDrawing{width(), height(), {}};
+}
+
 void ClockFace::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintFace(painter, scaledSkin_, drawing_, colours_, brushBeforeTick_);
+    PaintFace(painter, scaledSkin_, drawingToPaint(), colours_, brushBeforeTick_);
 }
 
 QImage ClockFace::picture() const
 {
     QImage image(size(), QImage::Format_ARGB32);
     QPainter painter(&image);
-    PaintFace(painter, scaledSkin_, drawing_, colours_, brushBeforeTick_);
+    PaintFace(painter, scaledSkin_, drawingToPaint(), colours_, brushBeforeTick_);
     return image;
 }

@@ -22,6 +22,9 @@ public:
 
     // Clears the face to the skin and draws the hands of one tick over it.
     void drawHands(const FaceDrawing& drawing, const HandColours& colours);
+    // The same tick's hands laid out again, for a face that changed its size.
+    void moveHandsTo(const FaceDrawing& drawing);
+    const FaceDrawing& drawing() const { return drawing_; }
     // The canvas's brush: white until the first tick, then the second hand's colour.
     QColor canvasBrush() const { return canvasBrush_; }
     // What the face shows now, as a picture.
@@ -33,6 +36,7 @@ protected:
 
 private:
     void scaleSkin();
+    FaceDrawing drawingToPaint() const;
 
     QByteArray skinBytes_;
     QPixmap skin_;

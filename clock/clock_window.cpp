@@ -91,6 +91,8 @@ void ClockWindow::OnClockWindowCreated()
         qCWarning(lcClock, "the clock runs without its settings: %ls",
                   qUtf16Printable(settings_.error()));
     LoadClockSettings();
+    // Shown in its outline from the first frame: the skin alone until the first tick.
+    SetRoundOutline(*this, !settings_.value(kRectangularOutline));
     show();
 
     tavikIni_.refresh();
@@ -201,16 +203,19 @@ void ClockWindow::OnClockTick(const QDateTime& second)
     // One reading of the time for the whole tick, so hour, minute and second agree.
     tickTime_ = second.time();
 
-    face_->drawHands(ComputeFaceDrawing(tickTime_.hour(), tickTime_.minute(), tickTime_.second(),
-                                        face_->width(), face_->height(), handInsets_),
+    face_->drawHands(faceDrawing(),
                      HandColours{ColourFromStored(settings_.value(kHourHandColour)),
                                  ColourFromStored(settings_.value(kMinuteHandColour)),
                                  ColourFromStored(settings_.value(kSecondHandColour))});
 
     SetRoundOutline(*this, !settings_.value(kRectangularOutline));
 
-    if (faceChangedInRecord())
+    if (faceChangedInRecord()) {
         LoadClockSettings();
+        // The next paint is of the new size: this tick's hands and the outline follow it.
+        face_->moveHandsTo(faceDrawing());
+        SetRoundOutline(*this, !settings_.value(kRectangularOutline));
+    }
 
     runTriggers();
 
@@ -218,6 +223,12 @@ void ClockWindow::OnClockTick(const QDateTime& second)
 
     // A stored 0 must not leave an invisible clock that cannot be found again.
     SetWindowTransparency(*this, std::clamp(settings_.value(kTransparency), 1, 255));
+}
+
+FaceDrawing ClockWindow::faceDrawing() const
+{
+    return ComputeFaceDrawing(tickTime_.hour(), tickTime_.minute(), tickTime_.second(),
+                              face_->width(), face_->height(), handInsets_);
 }
 
 void ClockWindow::OnMissedSecond(const QDateTime& second)

@@ -90,6 +90,8 @@ private:
     void runMenuCommand(ClockMenuItem item);
     void setTrayIcon();
     void runTriggers();
+    // The hands of the tick's time on the face as it is now.
+    FaceDrawing faceDrawing() const;
     bool faceChangedInRecord() const;
     // The modal windows of the menu: month calendar, timed shutdown, about.
     void openSmallWindow(ClockMenuItem item);

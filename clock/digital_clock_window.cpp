@@ -57,6 +57,11 @@ const QString kWeekdayStyle = QStringLiteral("color: #f2c46d; background: transp
 const QString kLunarStyle = QStringLiteral("color: #f2c46d; background: transparent;");
 const QString kColonStyle = QStringLiteral("color: #6cf5c8; background: transparent;");
 const QString kExplanationStyle = QStringLiteral("color: #24405a; background: transparent;");
+// Tips are windows of their own but take the style sheets of the widget they are shown
+// for and its parents: a transparent background there would make a black box of them.
+const QString kToolTipStyle = QStringLiteral(
+    "QToolTip { color: #1a1a1a; background-color: #ffffe1; border: 1px solid #767676;"
+    " padding: 2px; }");
 const QColor kLedLit(0x6c, 0xf5, 0xc8);
 // Unlit bars barely show, as on a real display, without blurring the lit ones.
 const QColor kLedUnlit(0x6c, 0xf5, 0xc8, 0x10);
@@ -129,6 +134,7 @@ DigitalClockWindow::DigitalClockWindow(const ClockOptions& options, ClockMenu& m
 {
     setWindowTitle(QStringLiteral("数字时钟"));
     setFont(StripFont(12));
+    setStyleSheet(kToolTipStyle);
     setGeometry(kDesignLeft, kDesignTop, kWideWidth, kFullHeight);
     buildLeftPart();
     buildRightPart();

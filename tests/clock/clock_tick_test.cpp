@@ -2,7 +2,13 @@
 #include "clock_fixture.h"
 
 #include "clock_face.h"
+#include "face_painter.h"
 #include "settings_record.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <variant>
 
 using namespace SettingsField;
 
@@ -16,6 +22,55 @@ protected:
     }
     void Tick(const QTime& time) { clock->OnClockTick(QDateTime(QDate(2008, 1, 5), time)); }
 };
+
+namespace {
+
+// The stored skin as the face should show it at a size: laid on white, scaled to fit.
+QImage SkinOnWhite(const QByteArray& skin, int size)
+{
+    QImage expected(size, size, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(expected.rect(), QImage::fromData(skin));
+    return expected;
+}
+
+// Where the second hand's tip ends in a drawing.
+QPoint SecondHandTip(const FaceDrawing& drawing)
+{
+    for (const FaceOperation& operation : drawing.operations)
+        if (const auto* line = std::get_if<FaceLine>(&operation);
+            line && line->colour == ColourRole::SecondHand)
+            return {line->x2, line->y2};
+    return {};
+}
+
+} // namespace
+
+TEST_F(ClockTickTest, BeforeTheFirstTickTheFaceShowsItsWholeSkinInItsOutline)
+{
+    EXPECT_EQ(clock->mask().boundingRect(), QRect(0, 0, 143, 143)) << "round from the first frame";
+    const QImage shown = clock->face().picture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, SkinOnWhite(record.ReadBytes(kSkin), 143));
+}
+
+TEST_F(ClockTickTest, AfterAReloadToAnotherSizeTheNextPaintIsOfThatSize)
+{
+    record.WriteField(kSecondHandColour, 0x0000FF); // red
+    for (const int size : {85, 143}) {
+        SCOPED_TRACE(size);
+        record.WriteField(kClockSize, size);
+        Tick(QTime(3, 0, 10));
+
+        const FaceDrawing expected = ComputeFaceDrawing(3, 0, 10, size, size, clock->handInsets());
+        EXPECT_EQ(clock->face().drawing(), expected) << "hands laid out for the new size";
+        const QImage shown = clock->face().picture();
+        ASSERT_EQ(shown.size(), QSize(size, size));
+        EXPECT_EQ(shown.pixelColor(SecondHandTip(expected)), QColor(255, 0, 0));
+        EXPECT_EQ(clock->mask().boundingRect(), QRect(0, 0, size, size));
+    }
+}
 
 TEST_F(ClockTickTest, TheTickTimeIsOneReading)
 {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -403,6 +404,46 @@ TEST_F(DigitalClockWindowTest, ZoneChosenFromTheListIsStoredAndShown)
     EXPECT_EQ(ReadGmt(GmtIni::kWorldDaylightSaving), ""); // not written by a choice
     w.OnDigitalClockTick();
     EXPECT_EQ(LedTime(w), "08:45:05");
+}
+
+// The tip's own window, while one is shown.
+QWidget* ShownTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+TEST_F(DigitalClockWindowTest, ZoneTipIsDrawnReadably)
+{
+    StoreZones(kBeijing, kEastern);
+    DigitalClockWindow& w = Open();
+    SendMouseMove(w.clockMouseArea(), QPoint(50, 30));
+    QWidget* tip = ShownTip();
+    ASSERT_NE(tip, nullptr);
+    const QImage picture = tip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+
+    // The background is the colour most pixels have; the text must stand out from it.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    EXPECT_EQ(qAlpha(background), 255) << "an opaque tip";
+    int textPixels = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const int contrast = std::abs(qGray(it.key()) - qGray(background));
+        if (contrast > 100)
+            textPixels += it.value();
+    }
+    EXPECT_GT(textPixels, 30) << "text pixels that differ clearly from the background";
+    EXPECT_GT(qGray(background), 128) << "a light tip, as the desktop's own";
+    QToolTip::hideText();
 }
 
 TEST_F(DigitalClockWindowTest, ZoneTipNamesThePlacesOfTheShownZone)
