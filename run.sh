@@ -6,5 +6,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "The clock needs a graphical session (no DISPLAY is set); without one, try: xvfb-run ./run.sh" >&2
   exit 1
 fi
-scripts/setup.sh
+scripts/setup.sh run_directory
 exec build/run/clock

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Shows a stored text: the item it names, or nothing for a text that is no item.
-void ShowText(QComboBox& box, const QString& text)
-{
-    box.setCurrentIndex(box.findText(text));
-}
-
 bool IsWholeNumberText(const QString& text)
 {
     bool ok = false;
@@ -78,10 +72,24 @@ void ShutdownTimerWindow::OnShutdownWindowCreated()
 {
     using namespace SettingsField;
     settings_.refresh();
-    ShowText(*hourBox_, settings_.value(kShutdownHour));
-    ShowText(*minuteBox_, settings_.value(kShutdownMinute));
-    ShowText(*modeBox_, settings_.value(kShutdownMode));
+    showStoredText(*hourBox_, settings_.value(kShutdownHour));
+    showStoredText(*minuteBox_, settings_.value(kShutdownMinute));
+    showStoredText(*modeBox_, settings_.value(kShutdownMode));
     armedBox_->setChecked(settings_.value(kShutdownArmed));
+}
+
+// Shows a stored text: the item it names, or no item for a text that is none (written by
+// another program), which is then kept as it is unless the user chooses an item.
+void ShutdownTimerWindow::showStoredText(QComboBox& box, const QString& text)
+{
+    box.setCurrentIndex(box.findText(text));
+    if (box.currentIndex() < 0)
+        unshownTexts_.insert(&box, text);
+}
+
+QString ShutdownTimerWindow::chosenText(const QComboBox& box) const
+{
+    return box.currentIndex() < 0 ? unshownTexts_.value(&box) : box.currentText();
 }
 
 void ShutdownTimerWindow::OnShutdownConfirm()
@@ -91,18 +99,18 @@ void ShutdownTimerWindow::OnShutdownConfirm()
     // down, forced, at 00:00:10 every night: refuse to arm until both are chosen.
     if (armedBox_->isChecked()) {
         QString missing;
-        if (!IsWholeNumberText(hourBox_->currentText()))
+        if (!IsWholeNumberText(chosenText(*hourBox_)))
             missing = QStringLiteral("请选择关机的时间：设定时。");
-        else if (!IsWholeNumberText(minuteBox_->currentText()))
+        else if (!IsWholeNumberText(chosenText(*minuteBox_)))
             missing = QStringLiteral("请选择关机的时间：设定分。");
         if (!missing.isEmpty()) {
             services_.messages.ShowMessageBox(this, missing, MessageBoxKind::Exclamation);
             return;
         }
     }
-    settings_.set(kShutdownHour, hourBox_->currentText());
-    settings_.set(kShutdownMinute, minuteBox_->currentText());
+    settings_.set(kShutdownHour, chosenText(*hourBox_));
+    settings_.set(kShutdownMinute, chosenText(*minuteBox_));
     settings_.set(kShutdownArmed, armedBox_->isChecked());
-    settings_.set(kShutdownMode, modeBox_->currentText());
+    settings_.set(kShutdownMode, chosenText(*modeBox_));
     accept();
 }

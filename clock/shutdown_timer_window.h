@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,8 @@ public:
 private:
     void OnShutdownWindowCreated();
     void OnShutdownConfirm();
+    void showStoredText(QComboBox& box, const QString& text);
+    QString chosenText(const QComboBox& box) const;
 
     SettingsModel& settings_;
     Services& services_;
@@ -33,4 +36,6 @@ private:
     QComboBox* modeBox_;
     QCheckBox* armedBox_;
     QPushButton* confirmButton_;
+    // Stored texts that are no item of their box, kept for "确定[&Y]".
+    QHash<const QComboBox*, QString> unshownTexts_;
 };

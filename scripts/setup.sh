@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need (only those
-# missing), then configures and builds into build/. Used by run.sh and test.sh.
+# setup.sh [target...]: installs the Debian packages the build, the programs and the tests
+# need (only those missing), then configures and builds into build/: the given targets,
+# or everything. Used by run.sh (the run directory only) and test.sh (everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +28,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

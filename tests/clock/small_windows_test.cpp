@@ -65,6 +65,26 @@ TEST_F(ShutdownTimerWindowTest, ShowsTheStoredChoicesAndItsDesign)
     EXPECT_EQ(window.confirmButton().text(), "确定[&Y]");
 }
 
+TEST_F(ShutdownTimerWindowTest, StoredTextsThatAreNoItemAreKeptWhenNothingIsChosen)
+{
+    // Written by another program: no item of the lists shows them.
+    Store("7.5", "07", "待机", false);
+    {
+        ShutdownTimerWindow window(settings, fakes.services, nullptr);
+        window.show();
+        EXPECT_EQ(window.hourBox().currentText(), "");
+        QTest::mouseClick(&window.confirmButton(), Qt::LeftButton);
+    }
+    ExpectStored("7.5", "07", "待机", false);
+
+    // A choice replaces the kept text of its own box only.
+    ShutdownTimerWindow window(settings, fakes.services, nullptr);
+    window.show();
+    window.hourBox().setCurrentText("22");
+    QTest::mouseClick(&window.confirmButton(), Qt::LeftButton);
+    ExpectStored("22", "07", "待机", false);
+}
+
 TEST_F(ShutdownTimerWindowTest, ConfirmStoresTheFourChoices)
 {
     Store("", "", "关机", false);
