@@ -35,6 +35,10 @@ public:
     void LoadClockSettings();
     // "退出 (&X)": clears the run flags and ends the program, the digital clock with it.
     void OnExitMenu();
+    // The closing steps: the window's close and its destruction run them, and so does
+    // the end of the program by a signal or by the desktop session. Only the first
+    // call of the window's life does anything.
+    void OnClockWindowClosing();
 
     // Option apply routines.
     void ApplyKeepOnTopOption();
@@ -83,7 +87,6 @@ protected:
 
 private:
     void OnClockWindowMoved();
-    void OnClockWindowClosing();
     void onMenuChosen(ClockMenuItem item);
     void toggleOption(ClockOption option);
     void storeOption(ClockOption option);

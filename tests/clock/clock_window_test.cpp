@@ -110,6 +110,20 @@ TEST_F(ClockWindowTest, ExitClearsTheRunFlagsAndRestoresTheTransparency)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(ClockWindowTest, ClosingStepsRunOnceWhoeverAsksFirst)
+{
+    record.WriteField(kDefaultTransparency, 180);
+    record.WriteField(kTransparency, 90);
+    StartClock();
+
+    // The end of the session asks first; the destruction that follows must not copy again.
+    clock->OnClockWindowClosing();
+    EXPECT_EQ(record.ReadField(kTransparency), QVariant(180));
+    record.WriteField(kDefaultTransparency, 50);
+    clock.reset();
+    EXPECT_EQ(record.ReadField(kTransparency), QVariant(180));
+}
+
 TEST_F(ClockWindowTest, EmbeddedAtStartBeforeTheTrayIconIsSet)
 {
     WriteIniKey(TavikIni::kFile, TavikIni::kSection, TavikIni::kEmbedded, "1");
