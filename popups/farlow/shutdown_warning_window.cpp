@@ -1,6 +1,7 @@
 #include "shutdown_warning_window.h"
 
 #include "animated_picture_box.h"
+#include "farlow_log.h"
 #include "farlow_pictures.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
@@ -24,10 +25,11 @@ ShutdownWarningWindow::ShutdownWarningWindow(SoundPlayer& sounds, QWidget* paren
 {
     buildControls();
 
-    if (soundFile_.open()) {
-        soundFile_.write(MakeWarningSoundWav());
-        soundFile_.close();
-    }
+    const QByteArray sound = MakeWarningSoundWav();
+    if (!soundFile_.open() || soundFile_.write(sound) != sound.size())
+        qCWarning(lcFarlow, "the warning goes without its sound: %ls",
+                  qUtf16Printable(soundFile_.errorString()));
+    soundFile_.close();
 
     // The farewell is a state machine stepped by its own timer rather than a loop of
     // waits inside one tick: the window stays responsive, Esc ends it between any two
