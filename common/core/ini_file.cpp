@@ -1,13 +1,14 @@
 #include "ini_file.h"
 
 #include "core_log.h"
+#include "file_write_lock.h"
 #include "gbk.h"
 
-#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <QThread>
 
 #include <chrono>
 #include <optional>
@@ -21,14 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A write takes milliseconds; a lock older than this belongs to a hung writer. (A lock
-// left behind by a writer that died is recognised at once by its process id.)
-constexpr auto kStaleLockTime = 10s;
-// How long a write waits for another program's write before it gives up.
-constexpr auto kLockWait = 5s;
-// QLockFile's own waiting starts at 100 ms and doubles; two programs writing at once
-// would keep each other waiting that long for a write of a few milliseconds.
-constexpr auto kLockRetry = 2ms;
+// How long a write waits for another program's write (which takes milliseconds) before
+// it gives up: never so long that a program's window stops answering.
+constexpr auto kLockWait = 500ms;
 
 struct IniText {
     QList<QByteArray> raw; // each line's bytes on disk, without its line end
@@ -172,16 +168,18 @@ QString OneLine(QString value)
     return value;
 }
 
-bool LockForWriting(QLockFile& lock)
+// Temporary files of writes whose program was killed before it could move them into
+// place. Called with the lock held, so no write of ours is under way.
+void RemoveOrphanedTemporaryFiles(const QString& file)
 {
-    lock.setStaleLockTime(kStaleLockTime);
-    const QDeadlineTimer deadline(kLockWait);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(static_cast<unsigned long>(kLockRetry.count()));
-    }
-    return true;
+    const QFileInfo info(file);
+    const QDir directory = info.absoluteDir();
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    for (const QString& name :
+         directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (temporary.match(name).hasMatch())
+            QFile::remove(directory.filePath(name));
 }
 
 bool ReplaceFile(const QString& file, const QList<QByteArray>& lines)
@@ -217,9 +215,10 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
 
     // Held from the read to the rename, so another program's key written meanwhile is
     // in the text this write starts from.
-    QLockFile lock(file + QStringLiteral(".lock"));
-    if (!LockForWriting(lock))
+    FileWriteLock lock(file);
+    if (!lock.lock(std::chrono::duration_cast<std::chrono::milliseconds>(kLockWait)))
         return fail("another program holds the file's lock");
+    RemoveOrphanedTemporaryFiles(file);
 
     const std::optional<QByteArray> bytes = ReadBytes(file);
     if (!bytes)

@@ -5,15 +5,20 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -412,3 +417,61 @@ TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
 }
 
 } // namespace
+
+// A writer killed at any moment of a write: between making the lock file and locking it,
+// with the lock held, with its temporary file half written. The child process is this
+// test program again, writing until it is killed.
+const char kCrashFileVariable[] = "ZORVANE_INI_CRASH_FILE";
+
+TEST(IniFileCrashWriter, WritesUntilKilled)
+{
+    const QString file = qEnvironmentVariable(kCrashFileVariable);
+    if (file.isEmpty())
+        GTEST_SKIP() << "runs only as a child process of IniFileTest.AWriterKilledAtAnyMoment…";
+    for (int write = 0;; ++write)
+        WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"),
+                 QStringLiteral("第%1次 ").arg(write) + QString(200, u'北'));
+}
+
+TEST_F(IniFileTest, AWriterKilledAtAnyMomentNeverBlocksTheNextOrLeavesFilesBehind)
+{
+    const QString file = path();
+    ASSERT_TRUE(WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben"),
+                         QStringLiteral("(GMT+08:00).北京")));
+    constexpr int kKills = 200;
+    qint64 slowestMs = 0;
+    int killedWhileWriting = 0; // kills after the writer's first write landed
+    for (int kill = 0; kill < kKills; ++kill) {
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kCrashFileVariable), file);
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=IniFileCrashWriter.*")});
+        ASSERT_TRUE(writer.waitForStarted());
+        // Start-up takes tens of milliseconds; the kill falls anywhere in the writes after.
+        QThread::msleep(40 + QRandomGenerator::global()->bounded(40));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished());
+        killedWhileWriting
+            += ReadIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu")).isEmpty()
+            ? 0
+            : 1;
+        WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"), QString());
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ASSERT_TRUE(WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"),
+                             QString::number(kill)))
+            << "after kill " << kill;
+        slowestMs = std::max(slowestMs, elapsed.elapsed());
+        ASSERT_EQ(ReadIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben")),
+                  QStringLiteral("(GMT+08:00).北京"))
+            << "a whole file after kill " << kill;
+        ASSERT_EQ(filesInDirectory(), QStringList{QStringLiteral("GMT.ini")})
+            << "no lock or temporary file left after kill " << kill;
+    }
+    std::printf("%d of %d writers killed while writing; slowest write after a kill: %lld ms\n",
+                killedWhileWriting, kKills, static_cast<long long>(slowestMs));
+    EXPECT_GT(killedWhileWriting, kKills / 2) << "the kills must fall among the writes";
+}
