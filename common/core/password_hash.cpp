@@ -11,9 +11,9 @@ namespace {
 constexpr int kIterations = 20000;
 constexpr std::size_t kSaltWords = 4; // 16 bytes
 constexpr qsizetype kHashBytes = 32;
-// Bounds for a hash read back from a file: a damaged or hostile file must not make
-// an open spin for minutes.
-constexpr int kMaxIterations = 1000000;
+// A hash read back from a file has at most the rounds this program writes: a damaged or
+// hostile file must not make every open spin for seconds.
+constexpr int kMaxIterations = kIterations;
 
 // PBKDF2 with HMAC-SHA-256 (RFC 8018), one block: the 32-byte hash is exactly one
 // output of the hash. Written here so the store needs nothing beyond Qt Core.

@@ -87,6 +87,9 @@ QString ToText(int value)
 
 QString ToText(double value)
 {
+    // No decimal text stands for these: like ToNumber, the rules take them as 0.
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
         return QString::number(static_cast<qint64>(value));
     // Fifteen significant digits, all a double holds, so 0.1 + 0.2 reads "0.3".

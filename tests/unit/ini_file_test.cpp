@@ -88,6 +88,14 @@ TEST_F(IniFileTest, ValuesRoundTripUnchanged)
     }
 }
 
+TEST_F(IniFileTest, ATextBeyondGbkIsWrittenWholeAndReadBack)
+{
+    const QString text = QStringLiteral("备忘 😀 𠀀");
+    ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("note"), text));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("note")), text);
+    EXPECT_FALSE(RawBytes(path()).contains('?'));
+}
+
 TEST_F(IniFileTest, FileOnDiskIsGbkWithCrlfLines)
 {
     ASSERT_TRUE(

@@ -36,3 +36,17 @@ TEST(PasswordHash, ANewHashMatchesItsPasswordOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PasswordHash, MoreRoundsThanThisProgramWritesAreRefusedWithoutWorkingThemOut)
+{
+    // A crafted store could otherwise make every open spin for seconds.
+    PasswordHash crafted = HashPassword(QStringLiteral("abcdef"));
+    crafted.iterations += 1;
+    EXPECT_FALSE(PasswordMatches(QStringLiteral("abcdef"), crafted));
+    crafted.iterations = 1 << 30;
+    EXPECT_FALSE(PasswordMatches(QStringLiteral("abcdef"), crafted));
+}
+
+} // namespace

@@ -88,6 +88,10 @@ TEST(ToTextTest, PlainDecimalDigits)
         {1.5e20, "150000000000000000000"},
         {1e16, "10000000000000000"},
         {1234567.25e-12, "0.00000123456725"},
+        // No decimal text stands for these; the rules read them as 0 (see ToNumber).
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+        {-std::numeric_limits<double>::infinity(), "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -222,11 +226,29 @@ TEST(GbkTest, MidCountsBytesAndLeavesOutCutCharacters)
         {14, 1, ""},
         {40, 100, "乌鲁木齐"}, // starts on the second byte of the last ，
         {49, 5, ""},
+        // Lengths that run past the end of any int.
+        {13, std::numeric_limits<int>::max(), "北京，重庆，香港特别行政区，乌鲁木齐"},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), ""},
+        {1, -5, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + "," + std::to_string(c.length));
         EXPECT_EQ(GbkMid(kZone, c.start, c.length), QString::fromUtf8(c.expected));
     }
+}
+
+TEST(GbkTest, TextsGbkCannotHoldAreWrittenInGb18030AndReadBack)
+{
+    // A pure GBK text keeps its GBK bytes.
+    EXPECT_EQ(ToGbk(QStringLiteral("北京 ab")), QByteArray("\xB1\xB1\xBE\xA9 ab"));
+    const QString beyondGbk = QStringLiteral("北京 😀 𠀀 ❤ end"); // emoji, CJK extension B
+    const QByteArray bytes = ToGbk(beyondGbk);
+    EXPECT_FALSE(bytes.contains('?')) << "nothing is lost as a question mark";
+    EXPECT_TRUE(bytes.startsWith("\xB1\xB1\xBE\xA9 ")) << "the GBK part keeps its bytes";
+    EXPECT_EQ(FromGbk(bytes), beyondGbk);
+    // Counted by whole characters: a four-byte character is in or out as a whole.
+    EXPECT_EQ(GbkMid(QStringLiteral("a😀b"), 2, 4), QStringLiteral("😀"));
+    EXPECT_EQ(GbkMid(QStringLiteral("a😀b"), 2, 3), QString());
 }
 
 } // namespace
