@@ -15,3 +15,11 @@ bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory)
 {
     return file.Open(runDirectory.file(u"Data/bwjl.edb"), MemoPassword(runDirectory));
 }
+
+QString MemoListLine(const RecordFile& memos)
+{
+    using namespace MemoField;
+    return memos.ReadText(kNumber) + QStringLiteral(" 、") + memos.ReadText(kDate)
+        + memos.ReadText(kHour) + u'点' + memos.ReadText(kMinute)
+        + QStringLiteral("分有备忘事项提醒。");
+}

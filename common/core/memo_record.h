@@ -20,3 +20,7 @@ QList<FieldDeclaration> MemoFieldDeclarations();
 
 // Opens "\Data\bwjl.edb" of the run directory with the memo password.
 bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory);
+
+// The list line of the current record: 序号 + " 、" + 记事日期 + 记事时 + "点" + 记事分
+// + "分有备忘事项提醒。", e.g. "01 、2008年1月12日9点05分有备忘事项提醒。".
+QString MemoListLine(const RecordFile& memos);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message_kinds.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -41,14 +43,6 @@ public:
     virtual ~ShutdownRequester() = default;
     // Asks the system to shut down or hibernate, forced; a refusal is silent.
     virtual void RequestShutdown(ShutdownMode mode) = 0;
-};
-
-// The four kinds of message box, with the flags of the original system.
-enum class MessageBoxKind {
-    Stop = 16,
-    Exclamation = 48,
-    Information = 64,
-    YesNoQuestion = 36
 };
 
 class MessageBoxes {
