@@ -46,11 +46,17 @@ bool DateBeforeToday(const MemoCheckInput& in)
         < LinearDayValue(ClampDate(DayOf(in.now)));
 }
 
-// Hours alone: on today's date a memo for the current hour passes, whatever its minute.
-bool HourPastToday(const MemoCheckInput& in)
+// On today's date a memo for a moment already past is refused: by its hour, and within
+// the current hour by its minute, since a memo for 10:05 entered at 10:30 would be stored
+// and never shown. The current minute itself passes.
+bool TimePastToday(const MemoCheckInput& in)
 {
-    return !in.everyDay && ClampDate(DayOf(in.date)) == ClampDate(DayOf(in.now))
-        && ToNumber(in.hour) - in.now.time().hour() < -kTolerance;
+    if (in.everyDay || ClampDate(DayOf(in.date)) != ClampDate(DayOf(in.now)))
+        return false;
+    const double hours = ToNumber(in.hour) - in.now.time().hour();
+    if (hours < -kTolerance)
+        return true;
+    return NearlyEqual(hours, 0.0) && ToNumber(in.minute) - in.now.time().minute() < -kTolerance;
 }
 
 struct MemoCheck {
@@ -73,7 +79,7 @@ const std::array<MemoCheck, 5> kMemoChecks{{
     {DateBeforeToday,
      u"提醒日期不能小于系统现行日期,请重新输入！",
      {kStop, kExclamation, kExclamation}},
-    {HourPastToday, u"你设定的时间已小于现行系统运行时间,请重新输入！", {kStop, kStop, kStop}},
+    {TimePastToday, u"你设定的时间已小于现行系统运行时间,请重新输入！", {kStop, kStop, kStop}},
 }};
 
 } // namespace

@@ -264,22 +264,31 @@ TEST(MemoChecksTest, DateNotBeforeTodayAndHourNotPastOnToday)
         MemoCheckInput in = PassingMemo();
         in.date = c.date;
         in.hour = QString::fromUtf8(c.hour);
+        in.minute = QStringLiteral("30"); // the current minute, which passes
         in.everyDay = c.everyDay;
         for (const MemoEditor editor : kEditors)
             EXPECT_EQ(RefusalText(editor, in), c.expected);
     }
 }
 
-TEST(MemoChecksTest, MinutesAreNeverComparedOnToday)
+TEST(MemoChecksTest, OnTodayAMinuteAlreadyPastIsRefusedAndTheCurrentOnePasses)
 {
-    for (const char* minute : {"00", "29", "30", "59"}) {
-        SCOPED_TRACE(minute);
+    // Stored, a memo for 10:05 entered at 10:30 would never be shown.
+    const struct {
+        const char* minute;
+        bool refused;
+    } cases[] = {{"00", true}, {"05", true}, {"29", true}, {"30", false}, {"59", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minute);
         MemoCheckInput in = PassingMemo();
         in.date = QDateTime(kNow.date(), QTime(0, 0));
         in.hour = QStringLiteral("10");
-        in.minute = QString::fromUtf8(minute);
+        in.minute = QString::fromUtf8(c.minute);
         for (const MemoEditor editor : kEditors)
-            EXPECT_EQ(CheckMemo(editor, in), std::nullopt);
+            EXPECT_EQ(RefusalText(editor, in),
+                      c.refused ? std::optional<QString>(kHourPastMessage) : std::nullopt);
+        in.everyDay = true;
+        EXPECT_EQ(CheckMemo(MemoEditor::Add, in), std::nullopt) << "every day: no such check";
     }
 }
 
