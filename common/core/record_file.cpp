@@ -397,13 +397,20 @@ bool RecordFile::Create(const QString& path, const QString& password,
 bool RecordFile::Open(const QString& path, const QString& password)
 {
     Close();
-    const auto fail = [&](QString message) {
+    const auto fail = [&](QString message, OpenFailure kind = OpenFailure::Damaged) {
         openFailure_ = message;
+        openFailureKind_ = kind;
         return Fail(lastError_, std::move(message));
+    };
+    // A file or folder this program may not write to: SQLite then cannot keep its
+    // journal, which would otherwise be reported as a damaged file.
+    const auto writable = [&path] {
+        const QFileInfo file(path);
+        return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
     };
     const QFileInfo info(path);
     if (!info.exists())
-        return fail(QStringLiteral("no such file: %1").arg(path));
+        return fail(QStringLiteral("no such file: %1").arg(path), OpenFailure::MissingFile);
     if (!info.isFile())
         return fail(QStringLiteral("not a file: %1").arg(path));
 
@@ -411,7 +418,8 @@ bool RecordFile::Open(const QString& path, const QString& password)
     store->path = path;
     // Without SQLITE_OPEN_CREATE: a file that vanished since the check is not made anew.
     if (!store->db.open(path, false))
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, store->db.errorMessage()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, store->db.errorMessage()),
+                    writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
     store->db.setBusyTimeout(kBusyTimeoutMs);
 
     {
@@ -437,12 +445,15 @@ bool RecordFile::Open(const QString& path, const QString& password)
             = static_cast<int>(std::clamp<qint64>(identity.integer(3), 0, qint64{1} << 30));
         stored.hash = identity.bytes(4);
         if (!PasswordMatches(password, stored))
-            return fail(QStringLiteral("wrong password for %1").arg(path));
+            return fail(QStringLiteral("wrong password for %1").arg(path),
+                        password.isEmpty() ? OpenFailure::MissingPassword
+                                           : OpenFailure::WrongPassword);
     }
 
     // Only now that the file is known to be ours may its journal mode be touched.
     if (const QString problem = UseSharedJournal(store->db); !problem.isEmpty())
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, problem));
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, problem),
+                    writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
 
     {
         auto fields = store->db.query("SELECT id, name, type FROM fields ORDER BY id");
@@ -465,6 +476,7 @@ bool RecordFile::Open(const QString& path, const QString& password)
     store->current = *first;
     store_ = std::move(store);
     openFailure_.clear();
+    openFailureKind_ = OpenFailure::None;
     lastError_.clear();
     return true;
 }
@@ -473,6 +485,7 @@ void RecordFile::Close()
 {
     store_.reset();
     openFailure_.clear();
+    openFailureKind_ = OpenFailure::None;
     lastError_.clear();
 }
 

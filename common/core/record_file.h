@@ -27,6 +27,16 @@ enum class FieldType {
     Bytes
 };
 
+// Why a store did not open, for a message a user can act on.
+enum class OpenFailure {
+    None,
+    MissingFile,
+    MissingPassword,
+    WrongPassword,
+    Damaged,
+    NoWriteAccess,
+};
+
 struct FieldDeclaration {
     QString name;
     FieldType type;
@@ -51,6 +61,8 @@ public:
     bool isOpen() const;
     QString path() const;
     QString lastError() const;
+    // Why the last Open failed; None after an open that worked.
+    OpenFailure openFailure() const { return openFailureKind_; }
 
     int RecordCount() const;
     bool GoFirst();
@@ -103,4 +115,5 @@ private:
     std::unique_ptr<Store> store_;
     mutable QString lastError_;
     QString openFailure_; // why the last Open failed, for the errors of later calls
+    OpenFailure openFailureKind_ = OpenFailure::None;
 };
