@@ -29,6 +29,15 @@ namespace {
 
 constexpr int kPlaybackTimeout = 5000;
 
+// Qt Test's QTRY macros report to a Qt Test run, which GoogleTest never sees; these wait
+// the same way and fail the GoogleTest case.
+#define ASSERT_EVENTUALLY(condition, timeout)                                                      \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, timeout)) << #condition
+#define ASSERT_EVENTUALLY_EQ(actual, expected, timeout)                                            \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (actual) == (expected); }, timeout))                  \
+        << #actual " is " << QString(actual).toStdString() << ", not "                             \
+        << QString(expected).toStdString() << ' '
+
 class SondrelWindow : public ::testing::Test {
 protected:
     void storeRingtone(const QVariant& value)
@@ -95,7 +104,7 @@ TEST_F(SondrelWindow, PlaysTheStoredRingtoneAtOnce)
     AlarmPlayerWindow& w = openWindow();
 
     EXPECT_EQ(w.player().mediaLocation(), tone);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 }
@@ -105,8 +114,8 @@ TEST_F(SondrelWindow, ClosesAtTheFirstTickAfterTheRingtoneEnds)
     storeRingtone(writeTone(300));
     AlarmPlayerWindow& w = openWindow();
 
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
 }
 
 TEST_F(SondrelWindow, AMidiRingtonePlaysToItsEndAndClosesTheWindow)
@@ -120,36 +129,36 @@ TEST_F(SondrelWindow, AMidiRingtonePlaysToItsEndAndClosesTheWindow)
     storeRingtone(song);
     AlarmPlayerWindow& w = openWindow();
 
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
 }
 
 TEST_F(SondrelWindow, ThePlayersStopControlClosesTheWindowAtTheNextTick)
 {
     storeRingtone(writeTone(10000));
     AlarmPlayerWindow& w = openWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
     QTest::mouseClick(&control("stopButton"), Qt::LeftButton);
     EXPECT_EQ(w.player().statusText(), PlayerStatus::kStopped);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
 }
 
 TEST_F(SondrelWindow, PausingKeepsTheWindowOpenUntilPlayingResumes)
 {
     storeRingtone(writeTone(10000));
     AlarmPlayerWindow& w = openWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
     QAbstractButton& playPause = control("playPauseButton");
     QTest::mouseClick(&playPause, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPaused, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPaused, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 
     QTest::mouseClick(&playPause, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 }
@@ -159,8 +168,7 @@ TEST_F(SondrelWindow, TheCloseButtonAndEscEndItAtOnceAndSilenceIt)
     storeRingtone(writeTone(10000));
     for (const bool byEsc : {false, true}) {
         AlarmPlayerWindow& w = openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying,
-                                  kPlaybackTimeout);
+        ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
         if (byEsc)
             QTest::keyClick(&w, Qt::Key_Escape);
@@ -251,9 +259,9 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
         c.arrange(directory);
         AlarmPlayerWindow w(directory.runDirectory());
         w.show();
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix), c.what,
-            kPlaybackTimeout);
+        ASSERT_EVENTUALLY(w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix),
+                          kPlaybackTimeout)
+            << c.what;
         w.closeWhenStopped();
         EXPECT_TRUE(w.isVisible()) << c.what;
         QTest::keyClick(&w, Qt::Key_Escape);
@@ -317,7 +325,7 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneNamesTheCauseAndOffersPlay)
 
         AlarmPlayerWindow w(directory.runDirectory());
         w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), c.status, kPlaybackTimeout);
+        ASSERT_EVENTUALLY_EQ(w.player().statusText(), c.status, kPlaybackTimeout) << c.file;
         // The backend's later, vaguer errors do not replace the first reason.
         QTest::qWait(300);
         EXPECT_EQ(w.player().statusText(), c.status) << c.file;
