@@ -9,6 +9,11 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # Ringtones: WMA (libav's decoder, ugly's ASF demuxer); MIDI rendered by FluidSynth
+  # with a small General MIDI sound font. MP3 and WAV play through plugins-good.
+  gstreamer1.0-libav gstreamer1.0-plugins-ugly libfluidsynth3 timgm6mb-soundfont
+  # The tests encode their MP3 and WMA ringtones with gst-launch-1.0.
+  gstreamer1.0-tools
   libsqlite3-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei

@@ -1,9 +1,12 @@
 #include "media_player_widget.h"
 
+#include "midi_rendering.h"
 #include "player_status.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,9 +32,32 @@ QString LocationProblem(const QString& location)
     if (location.isEmpty())
         return QStringLiteral("没有指定媒体文件");
     const QUrl url = UrlOfLocation(location);
-    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile())
+    if (!url.isLocalFile())
+        return {};
+    const QFileInfo file(url.toLocalFile());
+    if (!file.isFile())
         return QStringLiteral("找不到文件");
+    if (!file.isReadable())
+        return FailureReason(QMediaPlayer::AccessDeniedError);
     return {};
+}
+
+bool IsMidiFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && LooksLikeMidi(file.read(4));
+}
+
+// The backend's reason, made plain for a file that is there and readable: then it can
+// only be that the backend has no decoder for what the file holds.
+QString BackendFailure(QMediaPlayer::Error error, const QString& location)
+{
+    const QUrl url = UrlOfLocation(location);
+    const bool cannotDecode
+        = error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError;
+    if (cannotDecode && url.isLocalFile() && LocationProblem(location).isEmpty())
+        return UndecodableReason(QFileInfo(url.toLocalFile()).fileName());
+    return FailureReason(error);
 }
 
 QString MinutesAndSeconds(qint64 milliseconds)
@@ -65,6 +91,12 @@ MediaPlayerWidget::MediaPlayerWidget(QWidget* parent)
     connectPlayer();
     setVolume(100);
     updateStatus();
+}
+
+MediaPlayerWidget::~MediaPlayerWidget()
+{
+    // The player, a child, outlives the members; it must let go of the rendered sound first.
+    player_->setSource(QUrl());
 }
 
 void MediaPlayerWidget::buildControls()
@@ -158,13 +190,37 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
     failure_ = LocationProblem(location);
     titleLabel_->setText(location.isEmpty() ? QString() : QFileInfo(location).fileName());
     titleLabel_->setToolTip(location);
+    player_->setSource(QUrl());
+    renderedSound_.reset();
     if (failure_.isEmpty()) {
-        player_->setSource(UrlOfLocation(location));
-        player_->play();
-    } else {
-        player_->setSource(QUrl());
+        const QUrl url = UrlOfLocation(location);
+        if (url.isLocalFile() && IsMidiFile(url.toLocalFile()))
+            openMidi(url);
+        else
+            player_->setSource(url);
+        if (failure_.isEmpty())
+            player_->play();
     }
     updateStatus();
+}
+
+void MediaPlayerWidget::openMidi(const QUrl& url)
+{
+    // The backend has no MIDI synthesiser of its own; it plays the rendered sound.
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure_ = FailureReason(QMediaPlayer::ResourceError);
+        return;
+    }
+    MidiRendering rendering = RenderMidiAsWav(file.readAll());
+    if (!rendering.failure.isEmpty()) {
+        failure_ = rendering.failure;
+        return;
+    }
+    renderedSound_ = std::make_unique<QBuffer>();
+    renderedSound_->setData(std::move(rendering.wav));
+    renderedSound_->open(QIODevice::ReadOnly);
+    player_->setSourceDevice(renderedSound_.get(), url);
 }
 
 int MediaPlayerWidget::volume() const
@@ -204,20 +260,26 @@ void MediaPlayerWidget::togglePlayPause()
 
 void MediaPlayerWidget::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
 {
-    const bool playing = state == QMediaPlayer::PlayingState;
-    if (playing && failure_.isEmpty())
+    if (state == QMediaPlayer::PlayingState && failure_.isEmpty())
         hasPlayed_ = true;
+    updateStatus();
+}
+
+void MediaPlayerWidget::showPlayPause()
+{
+    // A backend that failed may still claim to play; the button offers play then.
+    const bool playing
+        = player_->playbackState() == QMediaPlayer::PlayingState && failure_.isEmpty();
     playPauseButton_->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPauseButton_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
-    updateStatus();
 }
 
 void MediaPlayerWidget::onErrorOccurred(QMediaPlayer::Error error)
 {
     // The first error says why; the backend tends to follow it with vaguer ones.
     if (error != QMediaPlayer::NoError && failure_.isEmpty())
-        failure_ = FailureReason(error);
+        failure_ = BackendFailure(error, location_);
     updateStatus();
 }
 
@@ -237,6 +299,7 @@ void MediaPlayerWidget::updateStatus()
         PlayerSnapshot{player_->playbackState(), player_->mediaStatus(), failure_, hasPlayed_});
     statusLabel_->setText(status);
     statusLabel_->setToolTip(status);
+    showPlayPause();
     if (status == status_)
         return;
     status_ = status;

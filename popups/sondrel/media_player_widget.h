@@ -4,10 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QAudioOutput;
+class QBuffer;
 class QLabel;
 class QSlider;
 class QToolButton;
+class QUrl;
 
 namespace sondrel {
 
@@ -22,6 +26,7 @@ class MediaPlayerWidget : public QWidget {
 
 public:
     explicit MediaPlayerWidget(QWidget* parent = nullptr);
+    ~MediaPlayerWidget() override;
 
     QString mediaLocation() const { return location_; }
     // A file path or an address; the empty text leaves the player without media.
@@ -44,6 +49,8 @@ signals:
 private:
     void buildControls();
     void connectPlayer();
+    void openMidi(const QUrl& url);
+    void showPlayPause();
     void togglePlayPause();
     void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
     void onErrorOccurred(QMediaPlayer::Error error);
@@ -51,6 +58,8 @@ private:
     void updateStatus();
 
     QMediaPlayer* player_;
+    // What the player reads a MIDI ringtone from: the song rendered as a WAV.
+    std::unique_ptr<QBuffer> renderedSound_;
     QAudioOutput* output_;
     QLabel* titleLabel_ = nullptr;
     QSlider* positionSlider_ = nullptr;

@@ -1,5 +1,7 @@
 #include "player_status.h"
 
+#include <QFileInfo>
+
 namespace sondrel {
 
 QString PlayerStatusText(const PlayerSnapshot& snapshot)
@@ -54,6 +56,14 @@ QString FailureReason(QMediaPlayer::Error error)
         return QStringLiteral("没有访问权限");
     }
     return QStringLiteral("未知错误");
+}
+
+QString UndecodableReason(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return QStringLiteral("无法解码此文件的格式");
+    return QStringLiteral("无法解码此格式的文件 (.%1)").arg(suffix);
 }
 
 bool IsStoppedStatus(const QString& statusText)

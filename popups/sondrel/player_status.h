@@ -34,6 +34,10 @@ QString PlayerStatusText(const PlayerSnapshot& snapshot);
 // A short Chinese reason for an error of the media backend.
 QString FailureReason(QMediaPlayer::Error error);
 
+// The reason for a file that is there but holds nothing the backend can decode; it
+// names the format by the file's extension.
+QString UndecodableReason(const QString& fileName);
+
 // The ringer ends only on exactly this text: anything else, even with a trailing
 // blank, keeps the window open.
 bool IsStoppedStatus(const QString& statusText);

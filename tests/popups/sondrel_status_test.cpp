@@ -68,6 +68,22 @@ TEST(SondrelStatusText, EveryBackendErrorHasAReason)
         EXPECT_FALSE(FailureReason(error).isEmpty()) << int(error);
 }
 
+TEST(SondrelStatusText, AnUndecodableFileIsNamedByItsExtension)
+{
+    const struct {
+        QString fileName;
+        QString reason;
+    } cases[] = {
+        {"noise.mp3", "无法解码此格式的文件 (.mp3)"},
+        {"Ring.WMA", "无法解码此格式的文件 (.WMA)"},
+        {"song.backup.mid", "无法解码此格式的文件 (.mid)"},
+        {"noise", "无法解码此文件的格式"},
+        {"trailing.", "无法解码此文件的格式"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UndecodableReason(c.fileName), c.reason) << c.fileName.toStdString();
+}
+
 TEST(SondrelCloseDecision, IsAnExactComparison)
 {
     EXPECT_TRUE(IsStoppedStatus(QStringLiteral("已停止")));

@@ -2,6 +2,7 @@
 // settings record and ends only on "已停止", the close button or Esc.
 #include "alarm_player_window.h"
 #include "media_player_widget.h"
+#include "midi_file.h"
 #include "picture_button.h"
 #include "player_status.h"
 #include "settings_record.h"
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +28,15 @@ using namespace sondrel;
 namespace {
 
 constexpr int kPlaybackTimeout = 5000;
+
+// Qt Test's QTRY macros report to a Qt Test run, which GoogleTest never sees; these wait
+// the same way and fail the GoogleTest case.
+#define ASSERT_EVENTUALLY(condition, timeout)                                                      \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, timeout)) << #condition
+#define ASSERT_EVENTUALLY_EQ(actual, expected, timeout)                                            \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (actual) == (expected); }, timeout))                  \
+        << #actual " is " << QString(actual).toStdString() << ", not "                             \
+        << QString(expected).toStdString() << ' '
 
 class SondrelWindow : public ::testing::Test {
 protected:
@@ -92,7 +104,7 @@ TEST_F(SondrelWindow, PlaysTheStoredRingtoneAtOnce)
     AlarmPlayerWindow& w = openWindow();
 
     EXPECT_EQ(w.player().mediaLocation(), tone);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 }
@@ -102,35 +114,51 @@ TEST_F(SondrelWindow, ClosesAtTheFirstTickAfterTheRingtoneEnds)
     storeRingtone(writeTone(300));
     AlarmPlayerWindow& w = openWindow();
 
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
+}
+
+TEST_F(SondrelWindow, AMidiRingtonePlaysToItsEndAndClosesTheWindow)
+{
+    const QString song = run.file(u"music/tune.mid");
+    QDir().mkpath(QFileInfo(song).path());
+    QFile file(song);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(MelodyMidi({67, 64, 60}, 200));
+    file.close();
+    storeRingtone(song);
+    AlarmPlayerWindow& w = openWindow();
+
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
 }
 
 TEST_F(SondrelWindow, ThePlayersStopControlClosesTheWindowAtTheNextTick)
 {
     storeRingtone(writeTone(10000));
     AlarmPlayerWindow& w = openWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
     QTest::mouseClick(&control("stopButton"), Qt::LeftButton);
     EXPECT_EQ(w.player().statusText(), PlayerStatus::kStopped);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2500);
+    ASSERT_EVENTUALLY(!w.isVisible(), 2500);
 }
 
 TEST_F(SondrelWindow, PausingKeepsTheWindowOpenUntilPlayingResumes)
 {
     storeRingtone(writeTone(10000));
     AlarmPlayerWindow& w = openWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
     QAbstractButton& playPause = control("playPauseButton");
     QTest::mouseClick(&playPause, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPaused, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPaused, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 
     QTest::mouseClick(&playPause, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
     w.closeWhenStopped();
     EXPECT_TRUE(w.isVisible());
 }
@@ -140,8 +168,7 @@ TEST_F(SondrelWindow, TheCloseButtonAndEscEndItAtOnceAndSilenceIt)
     storeRingtone(writeTone(10000));
     for (const bool byEsc : {false, true}) {
         AlarmPlayerWindow& w = openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(w.player().statusText(), PlayerStatus::kPlaying,
-                                  kPlaybackTimeout);
+        ASSERT_EVENTUALLY_EQ(w.player().statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
 
         if (byEsc)
             QTest::keyClick(&w, Qt::Key_Escape);
@@ -232,12 +259,84 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
         c.arrange(directory);
         AlarmPlayerWindow w(directory.runDirectory());
         w.show();
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix), c.what,
-            kPlaybackTimeout);
+        ASSERT_EVENTUALLY(w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix),
+                          kPlaybackTimeout)
+            << c.what;
         w.closeWhenStopped();
         EXPECT_TRUE(w.isVisible()) << c.what;
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible()) << c.what << ": Esc is the way out";
+    }
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray RandomBytes(int count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    QRandomGenerator generator(20240611);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+bool ShowsIcon(const QAbstractButton& button, QStyle::StandardPixmap icon)
+{
+    const QSize size(16, 16);
+    return button.icon().pixmap(size).toImage()
+        == button.style()->standardIcon(icon).pixmap(size).toImage();
+}
+
+} // namespace
+
+// The reason names the cause: a file that is not there, or one that is there but holds
+// nothing the player can decode, told by its extension.
+TEST_F(SondrelWindow, AnUnplayableRingtoneNamesTheCauseAndOffersPlay)
+{
+    const struct {
+        const char* file;
+        QByteArray content; // nothing is written for a null content
+        QString status;
+    } cases[] = {
+        {"music/gone.mp3", QByteArray(), "无法播放: 找不到文件"},
+        {"music/noise.mp3", RandomBytes(64 * 1024), "无法播放: 无法解码此格式的文件 (.mp3)"},
+        {"music/notes.xyz", "these are words, not sound\n",
+         "无法播放: 无法解码此格式的文件 (.xyz)"},
+        {"music/noise", RandomBytes(4096), "无法播放: 无法解码此文件的格式"},
+        {"music/broken.mid", QByteArray("MThd\0\0\0\6\0\0\0\1", 12) + RandomBytes(200),
+         "无法播放: MIDI 文件已损坏"},
+    };
+    for (const auto& c : cases) {
+        TempRunDirectory directory;
+        const QString path = directory.file(QString::fromLatin1(c.file));
+        if (!c.content.isNull())
+            WriteFile(path, c.content);
+        RecordFile settings;
+        ASSERT_TRUE(directory.openSettings(settings));
+        ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, path));
+
+        AlarmPlayerWindow w(directory.runDirectory());
+        w.show();
+        ASSERT_EVENTUALLY_EQ(w.player().statusText(), c.status, kPlaybackTimeout) << c.file;
+        // The backend's later, vaguer errors do not replace the first reason.
+        QTest::qWait(300);
+        EXPECT_EQ(w.player().statusText(), c.status) << c.file;
+
+        auto* playPause = w.findChild<QAbstractButton*>(QStringLiteral("playPauseButton"));
+        ASSERT_NE(playPause, nullptr);
+        EXPECT_TRUE(ShowsIcon(*playPause, QStyle::SP_MediaPlay)) << c.file;
+        EXPECT_EQ(playPause->toolTip(), QStringLiteral("播放")) << c.file;
+        QTest::mouseClick(playPause, Qt::LeftButton);
+        EXPECT_EQ(w.player().statusText(), c.status) << c.file << ": play changes nothing";
+        w.closeWhenStopped();
+        EXPECT_TRUE(w.isVisible()) << c.file;
     }
 }
