@@ -1,6 +1,7 @@
 // The shutdown warning's window: its look, its sound, and the farewell stepped one
 // 20 ms step at a time so that the whole 14-second sequence is checked in an instant.
 #include "animated_picture_box.h"
+#include "eventually.h"
 #include "fake_services.h"
 #include "pictures.h"
 #include "shutdown_warning_window.h"
@@ -98,7 +99,7 @@ TEST_F(FarlowWindow, IsASmallAlwaysOnTopNoticeWithItsText)
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 114, 110));
     ASSERT_GT(picture->frameCount(), 1);
     const int shown = picture->currentFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(picture->currentFrame() != shown, 1000);
+    ASSERT_EVENTUALLY(picture->currentFrame() != shown, 1000);
 }
 
 TEST_F(FarlowWindow, PlaysAShortMonoSoundOnceWhenShown)
@@ -159,10 +160,10 @@ TEST_F(FarlowWindow, ItsOwnTimersStartTheFarewellOnceAndRunIt)
     EXPECT_EQ(live.tickTimer().interval(), 100);
     EXPECT_EQ(live.x(), 500);
 
-    QTRY_VERIFY_WITH_TIMEOUT(live.isFarewellRunning(), 1000);
+    ASSERT_EVENTUALLY(live.isFarewellRunning(), 1000);
     EXPECT_FALSE(live.tickTimer().isActive()) << "the first tick is the only one needed";
     EXPECT_EQ(live.stepTimer().interval(), 20);
-    QTRY_VERIFY_WITH_TIMEOUT(live.x() < 495, 2000);
+    ASSERT_EVENTUALLY(live.x() < 495, 2000);
 }
 
 TEST_F(FarlowWindow, EscEndsItMidwayCleanly)
@@ -182,7 +183,7 @@ TEST_F(FarlowWindow, DestroyingItWhileItsTimersRunIsClean)
 {
     auto live = std::make_unique<ShutdownWarningWindow>(fake.sounds);
     live->show();
-    QTRY_VERIFY_WITH_TIMEOUT(live->isFarewellRunning(), 1000);
+    ASSERT_EVENTUALLY(live->isFarewellRunning(), 1000);
     live.reset();
     QTest::qWait(100);
 }

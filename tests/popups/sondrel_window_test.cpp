@@ -1,6 +1,7 @@
 // The alarm ringer's window with real playback (offscreen): it plays the ringtone of the
 // settings record and ends only on "已停止", the close button or Esc.
 #include "alarm_player_window.h"
+#include "eventually.h"
 #include "media_player_widget.h"
 #include "midi_file.h"
 #include "picture_button.h"
@@ -28,15 +29,6 @@ using namespace sondrel;
 namespace {
 
 constexpr int kPlaybackTimeout = 5000;
-
-// Qt Test's QTRY macros report to a Qt Test run, which GoogleTest never sees; these wait
-// the same way and fail the GoogleTest case.
-#define ASSERT_EVENTUALLY(condition, timeout)                                                      \
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, timeout)) << #condition
-#define ASSERT_EVENTUALLY_EQ(actual, expected, timeout)                                            \
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (actual) == (expected); }, timeout))                  \
-        << #actual " is " << QString(actual).toStdString() << ", not "                             \
-        << QString(expected).toStdString() << ' '
 
 class SondrelWindow : public ::testing::Test {
 protected:
