@@ -87,9 +87,12 @@ ClockWindow::~ClockWindow()
 void ClockWindow::OnClockWindowCreated()
 {
     // The platform's own style stands in for the visual-style switch.
-    if (!settings_.open(runDirectory_))
+    if (!settings_.open(runDirectory_)) {
         qCWarning(lcClock, "the clock runs without its settings: %ls",
                   qUtf16Printable(settings_.error()));
+        // Said once; the clock then runs with its window's design values.
+        services_.messages.ShowMessageBox(this, settings_.openFailureText(), MessageBoxKind::Stop);
+    }
     LoadClockSettings();
     // Shown in its outline from the first frame: the skin alone until the first tick.
     SetRoundOutline(*this, !settings_.value(kRectangularOutline));
@@ -104,12 +107,19 @@ void ClockWindow::OnClockWindowCreated()
     // The tick runs from here on, also while a modal window holds the sequence below.
     ticker_->start();
     ApplyKeepOnTopOption();
+    // Options never read are not applied: the run flags are not written from a guess.
+    if (!settings_.isOpen())
+        return;
     ApplyMemoOption();
     ApplyDigitalClockOption();
 }
 
 void ClockWindow::LoadClockSettings()
 {
+    // Without the record there is nothing to load: the window keeps its design place, size
+    // and options rather than values nobody stored.
+    if (!settings_.isOpen())
+        return;
     const int x = settings_.value(kWindowLeft);
     const int y = settings_.value(kWindowTop);
     const int size = settings_.value(kClockSize);

@@ -39,6 +39,7 @@
 #include "sqlite_database.h"
 #include "values.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -794,4 +795,29 @@ bool RecordFile::PurgeDeleted()
 QList<FieldDeclaration> RecordFile::fields() const
 {
     return store_ ? store_->fields : QList<FieldDeclaration>();
+}
+
+QString StoreOpenFailureText(const QString& path, OpenFailure failure)
+{
+    QString cause;
+    switch (failure) {
+    case OpenFailure::None:
+        return {};
+    case OpenFailure::MissingFile:
+        cause = QStringLiteral("文件不存在。");
+        break;
+    case OpenFailure::MissingPassword:
+        cause = QStringLiteral("Data/passwords.ini 中没有它的密码设置。");
+        break;
+    case OpenFailure::WrongPassword:
+        cause = QStringLiteral("密码不对（见 Data/passwords.ini）。");
+        break;
+    case OpenFailure::Damaged:
+        cause = QStringLiteral("文件已损坏，或不是本程序的记录文件。");
+        break;
+    case OpenFailure::NoWriteAccess:
+        cause = QStringLiteral("没有写入这个文件或它所在文件夹的权限。");
+        break;
+    }
+    return QStringLiteral("无法打开记录文件 %1：%2").arg(QDir::toNativeSeparators(path), cause);
 }

@@ -117,3 +117,6 @@ private:
     QString openFailure_; // why the last Open failed, for the errors of later calls
     OpenFailure openFailureKind_ = OpenFailure::None;
 };
+
+// A user's message for a store that did not open: the file and the cause, in Chinese.
+QString StoreOpenFailureText(const QString& path, OpenFailure failure);

@@ -31,6 +31,7 @@ bool SettingsModel::open(const RunDirectory& runDirectory)
 {
     values_.clear();
     version_ = -1;
+    path_ = SettingsDatabasePath(runDirectory);
     if (!OpenSettingsDatabase(file_, runDirectory)) {
         error_ = file_.lastError();
         qCWarning(lcCore, "settings file not opened: %ls", qUtf16Printable(error_));
@@ -50,6 +51,11 @@ void SettingsModel::load()
     ++recordReads_;
     if (values_.isEmpty())
         qCWarning(lcCore, "settings record not read: %ls", qUtf16Printable(file_.lastError()));
+}
+
+QString SettingsModel::openFailureText() const
+{
+    return StoreOpenFailureText(path_, file_.openFailure());
 }
 
 bool SettingsModel::refresh()

@@ -25,6 +25,9 @@ public:
     bool open(const RunDirectory& runDirectory);
     bool isOpen() const { return file_.isOpen(); }
     QString error() const { return error_; }
+    // Why the open failed, and the message that says so to a user.
+    OpenFailure openFailure() const { return file_.openFailure(); }
+    QString openFailureText() const;
 
     // Loads the record again if another program has written the file since the last
     // look; true when a value changed (and changed() was emitted).
@@ -69,5 +72,6 @@ private:
     QHash<QString, QVariant> values_;
     qint64 version_ = -1;
     qint64 recordReads_ = 0;
+    QString path_;
     QString error_;
 };

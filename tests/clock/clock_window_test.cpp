@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <functional>
+
 using namespace SettingsField;
 
 using ClockWindowTest = ClockFixture;
@@ -152,14 +154,66 @@ TEST_F(ClockWindowTest, OtherEmbedTextsStartNotEmbedded)
     }
 }
 
-TEST_F(ClockWindowTest, MissingSettingsFileStartsWithoutCrashing)
+namespace {
+
+void Overwrite(const QString& path, const QByteArray& bytes)
 {
-    QFile::remove(run.file(u"Data/nlsj.edb"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
 
-    ClockWindow& window = StartClock();
+} // namespace
 
-    EXPECT_FALSE(window.settings().isOpen());
-    EXPECT_EQ(window.size(), QSize(143, 143));
-    window.OnClockTick(QDateTime(QDate(2008, 1, 5), QTime(13, 0, 0)));
-    window.OnExitMenu();
+TEST(ClockWithoutSettingsTest, AFileThatDoesNotOpenIsSaidOnceAndNothingIsGuessed)
+{
+    using Breaker = std::function<void(const TempRunDirectory&)>;
+    const struct {
+        const char* name;
+        Breaker breakIt;
+        const char* cause;
+    } cases[] = {
+        {"missing file", [](const TempRunDirectory& r) { QFile::remove(r.file(u"Data/nlsj.edb")); },
+         "文件不存在"},
+        {"missing passwords.ini",
+         [](const TempRunDirectory& r) { QFile::remove(r.file(u"Data/passwords.ini")); },
+         "没有它的密码设置"},
+        {"no settings password",
+         [](const TempRunDirectory& r) {
+             Overwrite(r.file(u"Data/passwords.ini"), "[passwords]\r\nmemo=abcdef\r\n");
+         },
+         "没有它的密码设置"},
+        {"wrong password",
+         [](const TempRunDirectory& r) {
+             Overwrite(r.file(u"Data/passwords.ini"), "[passwords]\r\nsettings=zzzzzz\r\n");
+         },
+         "密码不对"},
+        {"damaged file",
+         [](const TempRunDirectory& r) { Overwrite(r.file(u"Data/nlsj.edb"), "not a store"); },
+         "文件已损坏"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempRunDirectory run;
+        c.breakIt(run);
+        FakeServices fakes;
+        ClockWindow window(run.runDirectory(), fakes.services);
+        window.OnClockWindowCreated();
+        window.ticker().stop();
+
+        EXPECT_FALSE(window.settings().isOpen());
+        ASSERT_EQ(fakes.messages.shown.size(), 1);
+        EXPECT_EQ(fakes.messages.shown.first().second, MessageBoxKind::Stop);
+        const QString text = fakes.messages.shown.first().first;
+        EXPECT_TRUE(text.contains(QStringLiteral("nlsj.edb"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.cause))) << text.toStdString();
+        // The design place and size, and no run flag written from options never read.
+        EXPECT_EQ(window.geometry(), QRect(850, 20, 143, 143));
+        EXPECT_FALSE(QFile::exists(run.file(TavikIni::kFile)));
+        EXPECT_FALSE(QFile::exists(run.file(GmtIni::kFile)));
+        EXPECT_TRUE(fakes.programs.started.isEmpty());
+        window.OnClockTick(QDateTime(QDate(2008, 1, 5), QTime(13, 0, 1)));
+        EXPECT_EQ(fakes.messages.shown.size(), 1) << "said once";
+        window.OnExitMenu();
+    }
 }
