@@ -38,15 +38,26 @@ QByteArray ToGbk(const QString& text)
     return encoder.hasError() ? WithGb18030Where(text) : bytes;
 }
 
-QString FromGbk(const QByteArray& bytes)
+GbkDecoder::GbkDecoder()
+    : gbk_("GBK")
+    , gb18030_("GB18030")
 {
-    QStringDecoder decoder("GBK");
-    const QString text = decoder.decode(bytes);
-    if (!decoder.hasError())
+}
+
+QString GbkDecoder::decode(const QByteArray& bytes)
+{
+    gbk_.resetState();
+    const QString text = gbk_.decode(bytes);
+    if (!gbk_.hasError())
         return text;
     // Four-byte sequences are characters written in GB18030 (see ToGbk).
-    QStringDecoder wide("GB18030");
-    return wide.decode(bytes);
+    gb18030_.resetState();
+    return gb18030_.decode(bytes);
+}
+
+QString FromGbk(const QByteArray& bytes)
+{
+    return GbkDecoder().decode(bytes);
 }
 
 QString GbkMid(const QString& text, int start, int length)

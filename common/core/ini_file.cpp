@@ -50,6 +50,7 @@ QString TrimBlanks(QStringView text)
 
 IniText SplitLines(const QByteArray& bytes)
 {
+    GbkDecoder decoder;
     IniText ini;
     if (bytes.isEmpty())
         return ini;
@@ -59,7 +60,7 @@ IniText SplitLines(const QByteArray& bytes)
     for (QByteArray& line : ini.raw) {
         if (line.endsWith('\r'))
             line.chop(1);
-        ini.text << FromGbk(line);
+        ini.text << decoder.decode(line);
     }
     return ini;
 }
@@ -141,6 +142,13 @@ std::optional<QByteArray> ReadBytes(const QString& file)
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return QFile::exists(file) ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    // The programs' INI files hold a few lines: a huge one is refused, not read for
+    // seconds on the event thread, and left as it is.
+    if (in.size() > kMaxIniFileBytes) {
+        qCWarning(lcCore, "%ls is larger than %lld bytes and is not read", qUtf16Printable(file),
+                  static_cast<long long>(kMaxIniFileBytes));
+        return std::nullopt;
+    }
     return in.readAll();
 }
 

@@ -10,7 +10,11 @@
 // atomically, so a concurrent reader always sees a whole file and two writers never
 // drop each other's keys.
 
-// The text of the key; the empty text when the file, the section or the key is missing.
+// Larger files are refused by readers and writers alike, and left untouched.
+inline constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
+// The text of the key; the empty text when the file, the section or the key is missing
+// (or the file cannot be read, or is larger than kMaxIniFileBytes).
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 
 // Sets the key, creating the file and the section as needed. False, and logged with the

@@ -57,6 +57,12 @@ void IniSettings::load(const FileStamp& stamp)
         keys_.clear();
         return;
     }
+    if (stamp.size > kMaxIniFileBytes) {
+        qCWarning(lcCore, "%ls is larger than %lld bytes and is not read", qUtf16Printable(path_),
+                  static_cast<long long>(kMaxIniFileBytes));
+        keys_.clear();
+        return;
+    }
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcCore, "%ls not read: %ls", qUtf16Printable(path_),

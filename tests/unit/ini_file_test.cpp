@@ -96,6 +96,28 @@ TEST_F(IniFileTest, ATextBeyondGbkIsWrittenWholeAndReadBack)
     EXPECT_FALSE(RawBytes(path()).contains('?'));
 }
 
+TEST_F(IniFileTest, AFileLargerThanTheCapIsRefusedAndLeftUntouched)
+{
+    // A real section first, then ten megabytes of lines nobody wrote.
+    QByteArray huge = "[xuanzeshiqu]\r\nxlsmr=\xd5\xe6\r\n";
+    while (huge.size() < 10 * 1024 * 1024)
+        huge += "padding=0123456789012345678901234567890123456789\r\n";
+    WriteRaw(path(), huge);
+
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QString());
+    EXPECT_FALSE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"),
+                          QStringLiteral("假")));
+    EXPECT_EQ(RawBytes(path()), huge) << "left as it was";
+
+    // At the cap a file is still read.
+    QByteArray atCap = "[xuanzeshiqu]\r\nxlsmr=\xd5\xe6\r\n";
+    atCap += QByteArray(kMaxIniFileBytes - atCap.size() - 2, ';') + "\r\n";
+    ASSERT_EQ(atCap.size(), kMaxIniFileBytes);
+    WriteRaw(path(), atCap);
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")),
+              QStringLiteral("真"));
+}
+
 TEST_F(IniFileTest, FileOnDiskIsGbkWithCrlfLines)
 {
     ASSERT_TRUE(

@@ -150,6 +150,18 @@ TEST_F(IniSettingsTest, ARewriteInPlaceOfTheSameSizeIsSeenByItsTime)
     EXPECT_EQ(ini.text(GmtIni::kWorldDaylightSaving), "B");
 }
 
+TEST_F(IniSettingsTest, AFileLargerThanTheCapReadsAsMissingKeys)
+{
+    {
+        QFile file(gmtFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[xuanzeshiqu]\r\nshiquwenben=(GMT+08:00)\r\n");
+        file.write(QByteArray(kMaxIniFileBytes, ';'));
+    }
+    const GmtIniSettings gmt(run.runDirectory());
+    EXPECT_EQ(gmt.localZone(), "");
+}
+
 TEST_F(IniSettingsTest, OwnWritesGoStraightToTheFileAndAreNoOutsideChange)
 {
     TavikIniSettings tavik(run.runDirectory());
