@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -20,9 +21,23 @@ namespace sondrel {
 
 namespace {
 
+// A ringtone is a file on this computer: a path, or a file: URL. Any other scheme
+// (http:, ftp: …) would have the player fetch from the network what the alarm plays.
+// A scheme has two letters at least, so a Windows drive letter stays a path.
+bool IsLocalLocation(const QString& location)
+{
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch match = scheme.match(location);
+    return !match.hasMatch() || match.captured(1).compare(u"file", Qt::CaseInsensitive) == 0;
+}
+
 QUrl UrlOfLocation(const QString& location)
 {
-    return QUrl::fromUserInput(location, QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (!IsLocalLocation(location))
+        return {};
+    if (location.startsWith(u"file:", Qt::CaseInsensitive))
+        return QUrl::fromLocalFile(QUrl(location).toLocalFile());
+    return QUrl::fromLocalFile(QFileInfo(location).absoluteFilePath());
 }
 
 // What keeps a location from being played before the backend is even asked; the
@@ -31,6 +46,8 @@ QString LocationProblem(const QString& location)
 {
     if (location.isEmpty())
         return QStringLiteral("没有指定媒体文件");
+    if (!IsLocalLocation(location))
+        return QStringLiteral("只能播放本机上的文件");
     const QUrl url = UrlOfLocation(location);
     if (!url.isLocalFile())
         return {};

@@ -289,6 +289,26 @@ bool ShowsIcon(const QAbstractButton& button, QStyle::StandardPixmap icon)
 
 } // namespace
 
+// A ringtone is a file of this computer: nothing is fetched for a stored address.
+TEST_F(SondrelWindow, ARingtoneThatIsNoLocalFileIsRefusedAndNothingFetched)
+{
+    for (const char* location : {"http://127.0.0.1:9/alarm.mp3", "https://example.com/a.wav",
+                                 "ftp://example.com/b.mid", "smb://server/share/c.wav"}) {
+        TempRunDirectory directory;
+        RecordFile settings;
+        ASSERT_TRUE(directory.openSettings(settings));
+        ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, QString::fromUtf8(location)));
+
+        AlarmPlayerWindow w(directory.runDirectory());
+        w.show();
+        EXPECT_EQ(w.player().statusText(), QStringLiteral("无法播放: 只能播放本机上的文件"))
+            << location;
+        QTest::qWait(200);
+        EXPECT_EQ(w.player().statusText(), QStringLiteral("无法播放: 只能播放本机上的文件"))
+            << location;
+    }
+}
+
 // The reason names the cause: a file that is not there, or one that is there but holds
 // nothing the player can decode, told by its extension.
 TEST_F(SondrelWindow, AnUnplayableRingtoneNamesTheCauseAndOffersPlay)
