@@ -15,7 +15,8 @@
 
 namespace sondrel {
 
-AlarmPlayerWindow::AlarmPlayerWindow(const RunDirectory& runDirectory, QWidget* parent)
+AlarmPlayerWindow::AlarmPlayerWindow(const RunDirectory& runDirectory, MessageBoxes& messages,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , 标签1_(new QLabel(QStringLiteral("标签"), this))
     , 图形按钮1_(new PictureButton(this))
@@ -23,7 +24,7 @@ AlarmPlayerWindow::AlarmPlayerWindow(const RunDirectory& runDirectory, QWidget* 
     , 时钟1_(new QTimer(this))
 {
     buildControls();
-    startRinging(runDirectory);
+    startRinging(runDirectory, messages);
 
     时钟1_->setObjectName(QStringLiteral("时钟1"));
     connect(时钟1_, &QTimer::timeout, this, &AlarmPlayerWindow::closeWhenStopped);
@@ -58,14 +59,16 @@ void AlarmPlayerWindow::buildControls()
     CloseOnEscape(*this);
 }
 
-void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory)
+void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory, MessageBoxes& messages)
 {
     // A settings file that does not open, or a ringtone stored as anything but text,
     // reads as the empty text: the player then says it has nothing to play and the
     // window waits for the user.
-    if (!settings_.open(runDirectory))
+    if (!settings_.open(runDirectory)) {
         qCWarning(lcSondrel, "no ringtone without the settings: %ls",
                   qUtf16Printable(settings_.error()));
+        messages.ShowMessageBox(this, settings_.openFailureText(), MessageBoxKind::Stop);
+    }
     播放器1_->setMediaLocation(settings_.value(SettingsField::kRingtonePath));
 }
 

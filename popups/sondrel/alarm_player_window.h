@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services.h"
 #include "run_directory.h"
 #include "settings_model.h"
 
@@ -20,7 +21,9 @@ class AlarmPlayerWindow : public QWidget {
 public:
     static constexpr int kStopCheckMilliseconds = 1000;
 
-    explicit AlarmPlayerWindow(const RunDirectory& runDirectory, QWidget* parent = nullptr);
+    // A settings file that does not open is said through messages, once.
+    AlarmPlayerWindow(const RunDirectory& runDirectory, MessageBoxes& messages,
+                      QWidget* parent = nullptr);
 
     MediaPlayerWidget& player() { return *播放器1_; }
     PictureButton& closeButton() { return *图形按钮1_; }
@@ -37,7 +40,7 @@ protected:
 
 private:
     void buildControls();
-    void startRinging(const RunDirectory& runDirectory);
+    void startRinging(const RunDirectory& runDirectory, MessageBoxes& messages);
 
     // Held open while the ringer runs, as every program holds the stores it reads.
     SettingsModel settings_;

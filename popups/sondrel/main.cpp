@@ -1,6 +1,7 @@
 // Sondrel, the alarm ringer: plays the ringtone of the settings record once, then ends.
 #include "alarm_player_window.h"
 #include "platform/gui_platform.h"
+#include "platform/services.h"
 #include "run_directory.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     // The program lives as long as its window: closing destroys it, and that ends the loop.
-    auto* window = new sondrel::AlarmPlayerWindow(RunDirectory::OfThisProgram());
+    SystemServices system;
+    auto* window
+        = new sondrel::AlarmPlayerWindow(RunDirectory::OfThisProgram(), system.services().messages);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
     window->show();

@@ -2,6 +2,7 @@
 // settings record and ends only on "已停止", the close button or Esc.
 #include "alarm_player_window.h"
 #include "eventually.h"
+#include "fake_services.h"
 #include "media_player_widget.h"
 #include "midi_file.h"
 #include "picture_button.h"
@@ -49,7 +50,7 @@ protected:
 
     AlarmPlayerWindow& openWindow()
     {
-        window = std::make_unique<AlarmPlayerWindow>(run.runDirectory());
+        window = std::make_unique<AlarmPlayerWindow>(run.runDirectory(), fakes.services.messages);
         window->show();
         return *window;
     }
@@ -62,6 +63,7 @@ protected:
     }
 
     TempRunDirectory run;
+    FakeServices fakes;
     std::unique_ptr<AlarmPlayerWindow> window;
 };
 
@@ -212,6 +214,7 @@ namespace {
 struct BadRingtone {
     const char* what;
     std::function<void(TempRunDirectory&)> arrange;
+    bool storeFails = false; // the settings file does not open: said once in a stop box
 };
 
 } // namespace
@@ -242,20 +245,27 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneShowsWhyAndKeepsTheWindowOpen)
              QFile broken(r.file(u"Data/nlsj.edb"));
              ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
              broken.write("not a record file");
-         }},
+         },
+         true},
         {"no settings file",
-         [](TempRunDirectory& r) { ASSERT_TRUE(QFile::remove(r.file(u"Data/nlsj.edb"))); }},
+         [](TempRunDirectory& r) { ASSERT_TRUE(QFile::remove(r.file(u"Data/nlsj.edb"))); }, true},
     };
     for (const BadRingtone& c : cases) {
         TempRunDirectory directory;
         c.arrange(directory);
-        AlarmPlayerWindow w(directory.runDirectory());
+        fakes.messages.shown.clear();
+        AlarmPlayerWindow w(directory.runDirectory(), fakes.services.messages);
         w.show();
         ASSERT_EVENTUALLY(w.player().statusText().startsWith(PlayerStatus::kCannotPlayPrefix),
                           kPlaybackTimeout)
             << c.what;
         w.closeWhenStopped();
         EXPECT_TRUE(w.isVisible()) << c.what;
+        ASSERT_EQ(fakes.messages.shown.size(), c.storeFails ? 1 : 0) << c.what;
+        if (c.storeFails) {
+            EXPECT_EQ(fakes.messages.shown.first().second, MessageBoxKind::Stop);
+            EXPECT_TRUE(fakes.messages.shown.first().first.contains(QStringLiteral("nlsj.edb")));
+        }
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible()) << c.what << ": Esc is the way out";
     }
@@ -299,7 +309,8 @@ TEST_F(SondrelWindow, ARingtoneThatIsNoLocalFileIsRefusedAndNothingFetched)
         ASSERT_TRUE(directory.openSettings(settings));
         ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, QString::fromUtf8(location)));
 
-        AlarmPlayerWindow w(directory.runDirectory());
+        fakes.messages.shown.clear();
+        AlarmPlayerWindow w(directory.runDirectory(), fakes.services.messages);
         w.show();
         EXPECT_EQ(w.player().statusText(), QStringLiteral("无法播放: 只能播放本机上的文件"))
             << location;
@@ -335,7 +346,8 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneNamesTheCauseAndOffersPlay)
         ASSERT_TRUE(directory.openSettings(settings));
         ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, path));
 
-        AlarmPlayerWindow w(directory.runDirectory());
+        fakes.messages.shown.clear();
+        AlarmPlayerWindow w(directory.runDirectory(), fakes.services.messages);
         w.show();
         ASSERT_EVENTUALLY_EQ(w.player().statusText(), c.status, kPlaybackTimeout) << c.file;
         // The backend's later, vaguer errors do not replace the first reason.
