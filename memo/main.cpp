@@ -2,8 +2,11 @@
 // run flag in Tavik.ini.
 #include "file_write_lock.h"
 #include "memo_check_window.h"
+#include "memo_edit_window.h"
+#include "memo_reminder_window.h"
 #include "platform/gui_platform.h"
 #include "platform/services.h"
+#include "platform/window_runtime.h"
 #include "run_directory.h"
 
 #include <QApplication>
@@ -26,7 +29,17 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     SystemServices system;
 
-    tavik::MemoCheckWindow window(runDirectory, system.services().time, [](int) {});
+    Services& services = system.services();
+    RecordFile* memos = nullptr;
+    // The scan waits in the reminder, and the reminder in the edit window it opens.
+    tavik::MemoCheckWindow window(runDirectory, services.time, [&](int fired) {
+        tavik::MemoReminderWindow reminder(*memos, fired, services, [&] {
+            tavik::MemoEditWindow editor(*memos, fired, services);
+            LoadWindow(editor);
+        });
+        LoadWindow(reminder);
+    });
+    memos = &window.memos();
     QObject::connect(&window, &tavik::MemoCheckWindow::runFlagCleared, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     return application.exec();
