@@ -55,6 +55,9 @@ inline const MemoMessage kMemoSaved{QStringLiteral("备忘信息修改成功！"
 inline const MemoMessage kMemoNotSaved{QStringLiteral("备忘信息修改失败！"), MessageBoxKind::Stop};
 inline const MemoMessage kMemoDeleteQuestion{QStringLiteral("你确定要删除这条信息吗？"),
                                              MessageBoxKind::YesNoQuestion};
+// The memo an editor holds was deleted meanwhile by another program; nothing is changed.
+inline const MemoMessage kMemoGone{QStringLiteral("这条备忘信息已被删除，不能再修改或删除！"),
+                                   MessageBoxKind::Information};
 
 // After an edit: whether the current record's 记事时, 记事分 and 记事内容 are texts
 // equal to the boxes' texts they were written from.

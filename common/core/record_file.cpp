@@ -792,6 +792,35 @@ bool RecordFile::PurgeDeleted()
     return true;
 }
 
+bool RecordFile::PurgeCurrent()
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    if (!IsMarkedDeleted())
+        return Fail(lastError_, QStringLiteral("the current record is not marked deleted"));
+    SqliteDatabase& db = store_->db;
+    const qint64 number = store_->current;
+    if (!db.execute("BEGIN IMMEDIATE"))
+        return Fail(lastError_, store_->databaseError());
+    const bool purged = db.query("DELETE FROM field_values WHERE record = ?1 AND record IN"
+                                 " (SELECT number FROM records WHERE deleted <> 0)")
+                            .bind(1, number)
+                            .run()
+        && db.query("DELETE FROM records WHERE number = ?1 AND deleted <> 0").bind(1, number).run()
+        && db.execute("COMMIT");
+    if (!purged) {
+        const QString problem = store_->databaseError();
+        db.execute("ROLLBACK");
+        return Fail(lastError_, problem);
+    }
+    const std::optional<qint64> next = store_->firstRecordAfter(number);
+    if (!next)
+        return Fail(lastError_, store_->databaseError());
+    store_->current = *next;
+    lastError_.clear();
+    return true;
+}
+
 QList<FieldDeclaration> RecordFile::fields() const
 {
     return store_ ? store_->fields : QList<FieldDeclaration>();

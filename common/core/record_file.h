@@ -107,6 +107,10 @@ public:
     // Removes every marked record for good. The current record stays current if it
     // survives; otherwise the first remaining record becomes current.
     bool PurgeDeleted();
+    // Removes the current record for good when it is marked, and only it: the marks
+    // another program set stay for that program to purge or undo. The first record
+    // after it becomes current.
+    bool PurgeCurrent();
 
     QList<FieldDeclaration> fields() const;
 

@@ -1,8 +1,8 @@
 #include "shutdown_warning_window.h"
 
-#include "animated_picture_box.h"
 #include "farlow_log.h"
 #include "farlow_pictures.h"
+#include "platform/animated_picture_box.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"

@@ -7,11 +7,10 @@
 
 class QLabel;
 class QTimer;
+class AnimatedPictureBox;
 class SoundPlayer;
 
 namespace farlow {
-
-class AnimatedPictureBox;
 
 // The shutdown warning: a small borderless notice, always on top, with an animated
 // picture, the text "准备关机了!!!" and a short sound. Shortly after it appears it slides

@@ -1,9 +1,9 @@
 // The shutdown warning's window: its look, its sound, and the farewell stepped one
 // 20 ms step at a time so that the whole 14-second sequence is checked in an instant.
-#include "animated_picture_box.h"
 #include "eventually.h"
 #include "fake_services.h"
 #include "pictures.h"
+#include "platform/animated_picture_box.h"
 #include "shutdown_warning_window.h"
 
 #include <QFile>

@@ -403,6 +403,37 @@ TEST_F(RecordFileTest, NumbersHeldByOneProgramSurviveAPurgeByAnother)
     EXPECT_EQ(settings.ReadText(kText), QStringLiteral("c2"));
 }
 
+TEST_F(RecordFileTest, PurgeCurrentRemovesOnlyTheCurrentMarkedRecord)
+{
+    const QString file = storeWithTexts({"a", "b", "c"});
+    RecordFile reminder;
+    RecordFile settings;
+    ASSERT_TRUE(reminder.Open(file, kPassword));
+    ASSERT_TRUE(settings.Open(file, kPassword));
+    // The other program has marked "a" and not yet decided.
+    ASSERT_TRUE(settings.GoTo(1));
+    ASSERT_TRUE(settings.MarkDeleted());
+
+    ASSERT_TRUE(reminder.GoTo(2));
+    EXPECT_FALSE(reminder.PurgeCurrent()) << "an unmarked record is not purged";
+    EXPECT_EQ(reminder.RecordCount(), 3);
+    ASSERT_TRUE(reminder.MarkDeleted());
+    ASSERT_TRUE(reminder.PurgeCurrent()) << reminder.lastError().toStdString();
+    EXPECT_EQ(reminder.RecordCount(), 2);
+    EXPECT_EQ(reminder.CurrentRecordNumber(), 3);
+    EXPECT_FALSE(reminder.GoTo(2));
+    ASSERT_TRUE(reminder.GoTo(1));
+    EXPECT_TRUE(reminder.IsMarkedDeleted());
+    EXPECT_EQ(reminder.ReadText(kText), QStringLiteral("a"));
+
+    // Purging the last record leaves no current record.
+    ASSERT_TRUE(reminder.GoTo(3));
+    ASSERT_TRUE(reminder.MarkDeleted());
+    ASSERT_TRUE(reminder.PurgeCurrent());
+    EXPECT_EQ(reminder.CurrentRecordNumber(), 0);
+    EXPECT_FALSE(reminder.Skip());
+}
+
 TEST_F(RecordFileTest, ARecordPurgedByAnotherProgramIsGoneForTheHolderOfItsNumber)
 {
     const QString file = storeWithTexts({"a", "b", "c"});

@@ -6,8 +6,6 @@
 
 class QTimer;
 
-namespace farlow {
-
 // A picture box that shows its frames in turn, over and over, while it exists.
 class AnimatedPictureBox : public QLabel {
     Q_OBJECT
@@ -25,5 +23,3 @@ private:
     int current_ = 0;
     QTimer* timer_;
 };
-
-} // namespace farlow

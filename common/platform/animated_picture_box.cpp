@@ -1,9 +1,7 @@
-#include "animated_picture_box.h"
+#include "platform/animated_picture_box.h"
 
 #include <QPixmap>
 #include <QTimer>
-
-namespace farlow {
 
 AnimatedPictureBox::AnimatedPictureBox(QWidget* parent)
     : QLabel(parent)
@@ -34,5 +32,3 @@ void AnimatedPictureBox::showNextFrame()
     current_ = (current_ + 1) % static_cast<int>(frames_.size());
     setPixmap(frames_[current_]);
 }
-
-} // namespace farlow

@@ -1,0 +1,46 @@
+// Tavik, the memo watcher: pops each memo up at its minute until the clock clears the
+// run flag in Tavik.ini.
+#include "file_write_lock.h"
+#include "memo_check_window.h"
+#include "memo_edit_window.h"
+#include "memo_reminder_window.h"
+#include "platform/gui_platform.h"
+#include "platform/services.h"
+#include "platform/window_runtime.h"
+#include "run_directory.h"
+
+#include <QApplication>
+
+#include <chrono>
+
+int main(int argc, char** argv)
+{
+    const RunDirectory runDirectory = RunDirectory::OfThisProgram();
+    // One watcher per run directory: two would show every memo twice and race on its
+    // deletion. The lock dies with the process, however it ends.
+    FileWriteLock onlyWatcher(runDirectory.file(u"Tavik"));
+    if (!onlyWatcher.lock(std::chrono::milliseconds(0)))
+        return 0;
+
+    if (!PrepareGuiPlatform())
+        return 1;
+    QApplication application(argc, argv);
+    // The reminders are the only windows ever shown; closing one must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SystemServices system;
+
+    Services& services = system.services();
+    RecordFile* memos = nullptr;
+    // The scan waits in the reminder, and the reminder in the edit window it opens.
+    tavik::MemoCheckWindow window(runDirectory, services.time, [&](int fired) {
+        tavik::MemoReminderWindow reminder(*memos, fired, services, [&] {
+            tavik::MemoEditWindow editor(*memos, fired, services);
+            LoadWindow(editor);
+        });
+        LoadWindow(reminder);
+    });
+    memos = &window.memos();
+    QObject::connect(&window, &tavik::MemoCheckWindow::runFlagCleared, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    return application.exec();
+}

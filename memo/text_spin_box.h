@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// An edit box with spin buttons over a range that still takes any text typed, of any
+// length: the memo checks, not the box, decide what a valid hour or minute is.
+class TextSpinBox : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    TextSpinBox(int minimum, int maximum, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& position) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int minimum_;
+    int maximum_;
+};
