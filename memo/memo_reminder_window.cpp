@@ -58,6 +58,12 @@ MemoReminderWindow::MemoReminderWindow(RecordFile& memos, int firedMemoRecord, S
     ShowDueMemo();
 }
 
+MemoReminderWindow::~MemoReminderWindow()
+{
+    if (musicStarted_)
+        services_.sounds.StopSounds();
+}
+
 void MemoReminderWindow::buildControls()
 {
     auto* background = new QLabel(this);

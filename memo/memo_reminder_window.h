@@ -26,6 +26,8 @@ public:
 
     MemoReminderWindow(RecordFile& memos, int firedMemoRecord, Services& services,
                        OpenEditor openEditor, QWidget* parent = nullptr);
+    // The music ends with the window.
+    ~MemoReminderWindow() override;
 
     int FiredMemoRecord() const { return firedMemoRecord_; }
 

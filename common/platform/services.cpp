@@ -45,6 +45,12 @@ public:
             player_->PlaySoundFile(path);
     }
 
+    void StopSounds() override
+    {
+        if (player_)
+            player_->StopSounds();
+    }
+
 private:
     void load()
     {

@@ -31,6 +31,8 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays the file once and returns while it plays.
     virtual void PlaySoundFile(const QString& path) = 0;
+    // Stops what is playing, as a window whose music it was closes.
+    virtual void StopSounds() = 0;
 };
 
 enum class ShutdownMode {

@@ -26,6 +26,12 @@ public:
         player_->play();
     }
 
+    void StopSounds() override
+    {
+        if (player_)
+            player_->stop();
+    }
+
 private:
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;

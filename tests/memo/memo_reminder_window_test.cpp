@@ -80,6 +80,18 @@ TEST_F(MemoWindowsTest, ReminderShowsTheFiredMemoAsStored)
     EXPECT_EQ(fake.sounds.played.size(), 1) << "the tune starts when the window opens";
 }
 
+TEST_F(MemoWindowsTest, TheTuneEndsWithTheReminder)
+{
+    const int fired = AddMemo(memos, {"每一天", "8", "5", "早操", true});
+    {
+        MemoReminderWindow window(memos, fired, fake.services, [] {});
+        window.show();
+        window.AcknowledgeMemo();
+        EXPECT_EQ(fake.sounds.stops, 0);
+    }
+    EXPECT_EQ(fake.sounds.stops, 1);
+}
+
 TEST_F(MemoWindowsTest, EveryDayMemoIsAcknowledgedWithoutAQuestion)
 {
     const int fired = AddMemo(memos, {"每一天", "8", "5", "早操", true});

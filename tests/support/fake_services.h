@@ -30,7 +30,9 @@ public:
     };
     struct Sounds final : SoundPlayer {
         QStringList played;
+        int stops = 0;
         void PlaySoundFile(const QString& path) override { played << path; }
+        void StopSounds() override { ++stops; }
     };
     struct Shutdown final : ShutdownRequester {
         QList<ShutdownMode> requests;
