@@ -22,9 +22,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a write waits for another program's write (which takes milliseconds) before
-// it gives up: never so long that a program's window stops answering.
-constexpr auto kLockWait = 500ms;
+// How long a write waits for another program's write. A writer that died lets go of its
+// lock at once, so this only ever waits for a live one, which takes milliseconds even on
+// a busy machine; still never so long that a window stops answering for seconds.
+constexpr auto kLockWait = 1000ms;
 
 struct IniText {
     QList<QByteArray> raw; // each line's bytes on disk, without its line end

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -479,15 +480,19 @@ TEST_F(IniFileTest, AWriterKilledAtAnyMomentNeverBlocksTheNextOrLeavesFilesBehin
         writer.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--gtest_filter=IniFileCrashWriter.*")});
         ASSERT_TRUE(writer.waitForStarted());
-        // Start-up takes tens of milliseconds; the kill falls anywhere in the writes after.
-        QThread::msleep(40 + QRandomGenerator::global()->bounded(40));
+        // Once its first write has landed, the kill falls anywhere among the writes after.
+        const bool writing = QTest::qWaitFor(
+            [&] {
+                return !ReadIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"))
+                            .isEmpty();
+            },
+            10000);
+        QThread::msleep(QRandomGenerator::global()->bounded(20));
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished());
-        killedWhileWriting
-            += ReadIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu")).isEmpty()
-            ? 0
-            : 1;
-        WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"), QString());
+        killedWhileWriting += writing ? 1 : 0;
+        ASSERT_TRUE(
+            WriteIni(file, QStringLiteral("xuanzeshiqu"), QStringLiteral("morenshiqu"), QString()));
 
         QElapsedTimer elapsed;
         elapsed.start();
@@ -503,5 +508,5 @@ TEST_F(IniFileTest, AWriterKilledAtAnyMomentNeverBlocksTheNextOrLeavesFilesBehin
     }
     std::printf("%d of %d writers killed while writing; slowest write after a kill: %lld ms\n",
                 killedWhileWriting, kKills, static_cast<long long>(slowestMs));
-    EXPECT_GT(killedWhileWriting, kKills / 2) << "the kills must fall among the writes";
+    EXPECT_EQ(killedWhileWriting, kKills) << "every kill fell among the writes";
 }
