@@ -16,6 +16,26 @@ namespace {
 
 // A write takes milliseconds: another writer is tried again this often.
 constexpr unsigned long kRetryMs = 1;
+// A program that writes again right after its own write steps back this long first, so
+// that another program waiting for the lock gets its turn: locks are not queued, and a
+// waiter that looks only now and then would otherwise lose every time.
+constexpr qint64 kTurnMs = 3;
+
+// When this program last let go of a lock, on the monotonic clock (ms); -1 never.
+qint64& LastRelease()
+{
+    static qint64 last = -1;
+    return last;
+}
+
+void LeaveATurnToOthers()
+{
+    if (LastRelease() < 0)
+        return;
+    const qint64 since = QDeadlineTimer::current().deadline() - LastRelease();
+    if (since >= 0 && since < kTurnMs)
+        QThread::msleep(static_cast<unsigned long>(kTurnMs - since));
+}
 
 } // namespace
 
@@ -36,6 +56,7 @@ FileWriteLock::FileWriteLock(const QString& file)
 
 bool FileWriteLock::lock(std::chrono::milliseconds wait)
 {
+    LeaveATurnToOthers();
     const QByteArray path = QFile::encodeName(lockPath_);
     const QDeadlineTimer deadline(wait);
     for (;;) {
@@ -67,6 +88,7 @@ FileWriteLock::~FileWriteLock()
         // Removed while still held, so the next writer makes a fresh one.
         ::unlink(QFile::encodeName(lockPath_).constData());
         ::close(descriptor_);
+        LastRelease() = QDeadlineTimer::current().deadline();
     }
     delete fallback_;
 }
