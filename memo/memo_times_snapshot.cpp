@@ -5,6 +5,8 @@
 #include "record_file.h"
 #include "values.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -24,13 +26,29 @@ const QStringList& TimeFields()
     return fields;
 }
 
-// The stored values as the due rule reads them from the file: the date by ToDateTime,
-// the flag and the texts as ReadFlag and ReadText give them.
-MemoTimes ToMemoTimes(const StoredRecord& record)
+QDate DayOf(const QVariant& storedDate)
 {
-    const QDateTime date = ToDateTime(record.values[kDateColumn]);
-    return {record.number, date.isValid() ? date.date() : QDate(),
-            StoredFlag(record.values[kEveryDayColumn]),
+    const QDateTime date = ToDateTime(storedDate);
+    return date.isValid() ? date.date() : QDate();
+}
+
+// The stored values as the due rule reads them from the file: the date by ToDateTime,
+// the flag and the texts as ReadFlag and ReadText give them. Most memos share a few date
+// texts, so each text is read as a date once per load.
+MemoTimes ToMemoTimes(const StoredRecord& record, QHash<QString, QDate>& days)
+{
+    const QVariant& stored = record.values[kDateColumn];
+    QDate day;
+    if (stored.typeId() == QMetaType::QString) {
+        const QString text = stored.toString();
+        auto known = days.constFind(text);
+        if (known == days.cend())
+            known = days.insert(text, DayOf(stored));
+        day = *known;
+    } else {
+        day = DayOf(stored);
+    }
+    return {record.number, day, StoredFlag(record.values[kEveryDayColumn]),
             ToNumber(StoredText(record.values[kHourColumn])),
             ToNumber(StoredText(record.values[kMinuteColumn]))};
 }
@@ -60,8 +78,9 @@ void MemoTimesSnapshot::load()
     ++recordReads_;
     memos_.clear();
     memos_.reserve(records.size());
+    QHash<QString, QDate> days;
     for (const StoredRecord& record : records)
-        memos_.append(ToMemoTimes(record));
+        memos_.append(ToMemoTimes(record, days));
     // A failed read is tried again at the next look.
     if (records.isEmpty() && !file_.lastError().isEmpty())
         version_ = -1;

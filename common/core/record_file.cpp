@@ -47,6 +47,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -638,19 +639,21 @@ QList<StoredRecord> RecordFile::ReadAllRecords(const QStringList& fields) const
     }
     // The fields asked for as a mask of their ids, so that one prepared statement serves
     // every choice of fields; the column of each id in the rows given back.
+    constexpr qint64 kMaskedFields = 62;
     qint64 mask = 0;
-    QHash<qint64, qsizetype> columnOfField;
+    std::array<qsizetype, kMaskedFields + 1> columnOfField;
+    columnOfField.fill(-1);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Store::Field* field = store_->field(fields[i], lastError_);
         if (field == nullptr)
             return records;
-        if (field->id < 1 || field->id > 62) {
+        if (field->id < 1 || field->id > kMaskedFields) {
             lastError_ = QStringLiteral("field %1 of %2 cannot be read with the others")
                              .arg(fields[i], store_->path);
             return records;
         }
         mask |= qint64{1} << field->id;
-        columnOfField.insert(field->id, i);
+        columnOfField[static_cast<std::size_t>(field->id)] = i;
     }
     // One statement reads one consistent state of the file. A record without any of the
     // fields still gives one row, its values all NULL.
@@ -665,9 +668,10 @@ QList<StoredRecord> RecordFile::ReadAllRecords(const QStringList& fields) const
             records.append({number, QList<QVariant>(fields.size())});
         if (query.isNull(1))
             continue;
-        const auto column = columnOfField.constFind(query.integer(1));
-        if (column != columnOfField.cend())
-            records.last().values[*column] = DecodeValue(query, 2);
+        const qint64 id = query.integer(1);
+        if (id >= 1 && id <= kMaskedFields)
+            if (const qsizetype column = columnOfField[static_cast<std::size_t>(id)]; column >= 0)
+                records.last().values[column] = DecodeValue(query, 2);
     }
     if (query.failed()) {
         lastError_ = store_->databaseError();
