@@ -35,8 +35,19 @@ bool IsMemoDueInMinute(const RecordFile& memos, const ScanMoment& moment)
     return memos.ReadFlag(MemoField::kEveryDay) && TimeMatches(memos, moment);
 }
 
+bool IsMemoDueInMinute(const MemoTimes& memo, const ScanMoment& moment)
+{
+    const auto timeMatches = [&] {
+        return NearlyEqual(memo.hour, moment.hour) && NearlyEqual(memo.minute, moment.minute);
+    };
+    if (memo.date.isValid() && memo.date == moment.date && timeMatches())
+        return true;
+    return memo.everyDay && timeMatches();
+}
+
 DueMemoScan::DueMemoScan(RecordFile& memos)
     : memos_(memos)
+    , snapshot_(memos)
 {
 }
 
@@ -56,36 +67,30 @@ int DueMemoScan::CheckDueMemos(const QDateTime& now, const ShowMemo& show)
     }
 
     int shown = 0;
+    snapshot_.refresh();
     // Records added while the scan runs are left to later scans.
-    const int noted = memos_.RecordCount();
-    bool present = noted > 0 && memos_.GoFirst();
-    for (int tested = 0; present && tested < noted; ++tested) {
-        const int number = memos_.CurrentRecordNumber();
-        if (number == 0)
-            break;
-        if (shownInMinute_.contains(number) || !IsMemoDueInMinute(memos_, moment)) {
-            present = memos_.Skip();
+    const qsizetype noted = snapshot_.memos().size();
+    qsizetype at = 0;
+    for (qsizetype tested = 0; at < snapshot_.memos().size() && tested < noted; ++tested) {
+        const MemoTimes& memo = snapshot_.memos()[at];
+        const int number = memo.record;
+        if (shownInMinute_.contains(number) || !IsMemoDueInMinute(memo, moment)) {
+            ++at;
             continue;
         }
         firedMemoRecord_ = number;
         shownInMinute_.insert(number);
         ++shown;
+        // The reminder finds the memo by its number, as the current record.
+        memos_.GoTo(number);
         if (show)
             show(number);
-        present = goPast(number);
+        // The reminder may have changed or removed memos, and other programs may have
+        // written meanwhile: the scan goes on after the fired memo in the file as it is now.
+        snapshot_.refresh();
+        at = snapshot_.firstAfter(number);
     }
 
     scanning_ = false;
     return shown;
-}
-
-bool DueMemoScan::goPast(int number)
-{
-    if (memos_.GoTo(number))
-        return memos_.Skip();
-    // The fired memo is gone: the next one is the first with a higher number.
-    bool present = memos_.GoFirst();
-    while (present && memos_.CurrentRecordNumber() <= number)
-        present = memos_.Skip();
-    return present;
 }

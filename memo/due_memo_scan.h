@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QSet>
 
+#include "memo_times_snapshot.h"
+
 #include <functional>
 
 class RecordFile;
@@ -23,8 +25,12 @@ struct ScanMoment {
 // or on every day. Reads 记事日期 first, then 每一天 only when the date does not match,
 // then 记事时 and 记事分 as far as they match.
 bool IsMemoDueInMinute(const RecordFile& memos, const ScanMoment& moment);
+// The same rule on the times of a memo as read before.
+bool IsMemoDueInMinute(const MemoTimes& memo, const ScanMoment& moment);
 
 // One pass over the memo file that opens each memo due at the scan moment in turn.
+// The memos are tested on a copy of their times, read again only when the file has
+// changed: at the start of a scan and after each reminder.
 //
 // A memo is shown at most once in a minute: (record number, minute) pairs already shown
 // are remembered. That replaces "the second is 0": second 0 normally holds two ticks,
@@ -46,12 +52,11 @@ public:
     // The record number of the memo a scan found due last, 0 before the first.
     int FiredMemoRecord() const { return firedMemoRecord_; }
 
-private:
-    // Makes the record after `number` in file order current, whether or not that record
-    // is still there; false past the end.
-    bool goPast(int number);
+    const MemoTimesSnapshot& snapshot() const { return snapshot_; }
 
+private:
     RecordFile& memos_;
+    MemoTimesSnapshot snapshot_;
     bool scanning_ = false;
     int firedMemoRecord_ = 0;
     // The minute of the shown pairs (minutes since the epoch) and their record numbers;

@@ -47,6 +47,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -484,6 +485,8 @@ bool RecordFile::Open(const QString& path, const QString& password)
 
 void RecordFile::Close()
 {
+    // Another file, or none: whatever was read from the old one is stale.
+    ++changes_;
     store_.reset();
     openFailure_.clear();
     openFailureKind_ = OpenFailure::None;
@@ -627,6 +630,57 @@ QHash<QString, QVariant> RecordFile::ReadRecord() const
     return values;
 }
 
+QList<StoredRecord> RecordFile::ReadAllRecords(const QStringList& fields) const
+{
+    QList<StoredRecord> records;
+    if (!store_) {
+        lastError_ = NotOpenError(openFailure_);
+        return records;
+    }
+    // The fields asked for as a mask of their ids, so that one prepared statement serves
+    // every choice of fields; the column of each id in the rows given back.
+    constexpr qint64 kMaskedFields = 62;
+    qint64 mask = 0;
+    std::array<qsizetype, kMaskedFields + 1> columnOfField;
+    columnOfField.fill(-1);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const Store::Field* field = store_->field(fields[i], lastError_);
+        if (field == nullptr)
+            return records;
+        if (field->id < 1 || field->id > kMaskedFields) {
+            lastError_ = QStringLiteral("field %1 of %2 cannot be read with the others")
+                             .arg(fields[i], store_->path);
+            return records;
+        }
+        mask |= qint64{1} << field->id;
+        columnOfField[static_cast<std::size_t>(field->id)] = i;
+    }
+    // One statement reads one consistent state of the file. A record without any of the
+    // fields still gives one row, its values all NULL.
+    auto query = store_->db.query(
+        "SELECT records.number, field_values.field, field_values.kind, field_values.value"
+        " FROM records LEFT JOIN field_values ON field_values.record = records.number"
+        " AND ((?1 >> field_values.field) & 1) = 1 ORDER BY records.number");
+    query.bind(1, mask);
+    while (query.next()) {
+        const int number = static_cast<int>(query.integer(0));
+        if (records.isEmpty() || records.constLast().number != number)
+            records.append({number, QList<QVariant>(fields.size())});
+        if (query.isNull(1))
+            continue;
+        const qint64 id = query.integer(1);
+        if (id >= 1 && id <= kMaskedFields)
+            if (const qsizetype column = columnOfField[static_cast<std::size_t>(id)]; column >= 0)
+                records.last().values[column] = DecodeValue(query, 2);
+    }
+    if (query.failed()) {
+        lastError_ = store_->databaseError();
+        return {};
+    }
+    lastError_.clear();
+    return records;
+}
+
 qint64 RecordFile::DataVersion() const
 {
     if (!store_) {
@@ -668,14 +722,14 @@ bool RecordFile::WriteField(const QString& name, const QVariant& value)
         return Fail(lastError_, store_->databaseError());
     if (store_->db.changes() == 0)
         return Fail(lastError_, QStringLiteral("record %1 no longer exists").arg(store_->current));
+    ++changes_;
     lastError_.clear();
     return true;
 }
 
 bool RecordFile::ReadFlag(const QString& name) const
 {
-    const QVariant value = ReadField(name);
-    return value.typeId() == QMetaType::Bool && value.toBool();
+    return StoredFlag(ReadField(name));
 }
 
 double RecordFile::ReadNumber(const QString& name) const
@@ -685,8 +739,7 @@ double RecordFile::ReadNumber(const QString& name) const
 
 QString RecordFile::ReadText(const QString& name) const
 {
-    const QVariant value = ReadField(name);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    return StoredText(ReadField(name));
 }
 
 QByteArray RecordFile::ReadBytes(const QString& name) const
@@ -727,6 +780,7 @@ bool RecordFile::AppendRecord()
     if (!store_->db.query("INSERT INTO records(deleted) VALUES(0)").run())
         return Fail(lastError_, store_->databaseError());
     store_->current = store_->db.lastInsertId();
+    ++changes_;
     lastError_.clear();
     return true;
 }
@@ -735,14 +789,20 @@ bool RecordFile::MarkDeleted()
 {
     if (!store_)
         return Fail(lastError_, NotOpenError(openFailure_));
-    return store_->setDeletionMark(true, lastError_);
+    if (!store_->setDeletionMark(true, lastError_))
+        return false;
+    ++changes_;
+    return true;
 }
 
 bool RecordFile::Undelete()
 {
     if (!store_)
         return Fail(lastError_, NotOpenError(openFailure_));
-    return store_->setDeletionMark(false, lastError_);
+    if (!store_->setDeletionMark(false, lastError_))
+        return false;
+    ++changes_;
+    return true;
 }
 
 bool RecordFile::IsMarkedDeleted() const
@@ -779,6 +839,7 @@ bool RecordFile::PurgeDeleted()
         db.execute("ROLLBACK");
         return Fail(lastError_, problem);
     }
+    ++changes_;
     const std::optional<bool> survives = store_->recordExists(store_->current);
     if (!survives)
         return Fail(lastError_, store_->databaseError());
@@ -813,6 +874,7 @@ bool RecordFile::PurgeCurrent()
         db.execute("ROLLBACK");
         return Fail(lastError_, problem);
     }
+    ++changes_;
     const std::optional<qint64> next = store_->firstRecordAfter(number);
     if (!next)
         return Fail(lastError_, store_->databaseError());
@@ -824,6 +886,16 @@ bool RecordFile::PurgeCurrent()
 QList<FieldDeclaration> RecordFile::fields() const
 {
     return store_ ? store_->fields : QList<FieldDeclaration>();
+}
+
+bool StoredFlag(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+QString StoredText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
 QString StoreOpenFailureText(const QString& path, OpenFailure failure)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -40,6 +41,13 @@ enum class OpenFailure {
 struct FieldDeclaration {
     QString name;
     FieldType type;
+};
+
+// One record as ReadAllRecords gives it: its number and the values of the fields asked
+// for, in the order asked, each with the type it was written with (invalid when empty).
+struct StoredRecord {
+    int number = 0;
+    QList<QVariant> values;
 };
 
 class RecordFile {
@@ -90,11 +98,18 @@ public:
     // Every field of the current record that holds a value, each with the type it was
     // written with, read in one query; empty when there is no current record.
     QHash<QString, QVariant> ReadRecord() const;
+    // Every record in file order, marked ones too, with the values of `fields`, read in
+    // one query; the current record stays where it is. Empty when the file holds no
+    // record or the read failed (lastError() tells them apart).
+    QList<StoredRecord> ReadAllRecords(const QStringList& fields) const;
 
     // A number that changes whenever another connection (another program, or another
     // RecordFile in this one) has committed a change to the file; this object's own
     // writes leave it alone. Cheap: no field is read. -1 when the file is not open.
     qint64 DataVersion() const;
+    // A number that changes with every write this object commits and with every Open and
+    // Close: together with DataVersion() it tells a copy of the file whether it is stale.
+    qint64 changeCount() const { return changes_; }
 
     // Searches from the current record on; on true the found record is current,
     // on false there is no current record.
@@ -120,7 +135,13 @@ private:
     mutable QString lastError_;
     QString openFailure_; // why the last Open failed, for the errors of later calls
     OpenFailure openFailureKind_ = OpenFailure::None;
+    qint64 changes_ = 0;
 };
+
+// A stored value read as ReadFlag and ReadText read it: a flag only from a flag, a text
+// only from a text; anything else gives false or the empty text.
+bool StoredFlag(const QVariant& value);
+QString StoredText(const QVariant& value);
 
 // A user's message for a store that did not open: the file and the cause, in Chinese.
 QString StoreOpenFailureText(const QString& path, OpenFailure failure);

@@ -232,4 +232,53 @@ TEST_F(DueMemoScanTest, NoScanRunsInsideAReminder)
     EXPECT_EQ(fired, (QList<int>{a, b}));
 }
 
+TEST_F(DueMemoScanTest, AnotherProgramsWriteIsSeenAtTheNextScan)
+{
+    const QString today = DateText(2008, 1, 5);
+    const int record = AddMemo(memos, {today, "8", "5"});
+    EXPECT_TRUE(scanAt(At(2008, 1, 5, 8, 4, 0)).isEmpty());
+    // The settings program moves the memo to 8:04 and adds one for 8:04.
+    ASSERT_TRUE(other.GoTo(record));
+    ASSERT_TRUE(other.WriteField(MemoField::kMinute, QStringLiteral("4")));
+    const int added = AddMemo(other, {today, "8", "4"});
+    EXPECT_EQ(scanAt(At(2008, 1, 5, 8, 4, 0, 500)), (QList<int>{record, added}));
+    // And removes the first before the next minute's memo comes due.
+    ASSERT_TRUE(other.GoTo(added));
+    ASSERT_TRUE(other.WriteField(MemoField::kMinute, QStringLiteral("5")));
+    removeWithOtherHandle(record);
+    EXPECT_EQ(scanAt(At(2008, 1, 5, 8, 5, 0)), QList<int>{added});
+}
+
+TEST_F(DueMemoScanTest, ScanWithNothingChangedReadsNoRecord)
+{
+    const QString today = DateText(2008, 1, 5);
+    for (int minute = 0; minute < 5; ++minute)
+        AddMemo(memos, {today, "9", QString::number(minute)});
+    scanAt(At(2008, 1, 5, 8, 5, 0));
+    const qint64 reads = scan.snapshot().recordReads();
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(scanAt(At(2008, 1, 5, 8, 5, 0, 500)).isEmpty());
+    EXPECT_TRUE(scanAt(At(2008, 1, 5, 8, 5, 1)).isEmpty());
+    EXPECT_EQ(scan.snapshot().recordReads(), reads);
+    // A write of either handle makes the next scan read them again, once.
+    ASSERT_TRUE(other.GoFirst());
+    ASSERT_TRUE(other.WriteField(MemoField::kText, QStringLiteral("改")));
+    scanAt(At(2008, 1, 5, 8, 5, 1, 500));
+    EXPECT_EQ(scan.snapshot().recordReads(), reads + 1);
+    ASSERT_TRUE(memos.GoFirst());
+    ASSERT_TRUE(memos.WriteField(MemoField::kText, QStringLiteral("再改")));
+    scanAt(At(2008, 1, 5, 8, 5, 2));
+    scanAt(At(2008, 1, 5, 8, 5, 2, 500));
+    EXPECT_EQ(scan.snapshot().recordReads(), reads + 2);
+}
+
+TEST_F(DueMemoScanTest, RecordWithNoFieldsIsNotDue)
+{
+    ASSERT_TRUE(other.AppendRecord());
+    const int bare = other.CurrentRecordNumber();
+    const int due = AddMemo(memos, {DateText(2008, 1, 5), "8", "5"});
+    EXPECT_EQ(scanAt(At(2008, 1, 5, 8, 5, 0)), QList<int>{due});
+    EXPECT_NE(bare, due);
+}
+
 } // namespace

@@ -518,6 +518,73 @@ TEST_F(RecordFileTest, AFileThatFailedToOpenAnswersEveryCallSafely)
         << "the reason of the failed open is kept";
 }
 
+TEST_F(RecordFileTest, AllRecordsAreReadInFileOrderWithTheFieldsAskedFor)
+{
+    const QString file = storeWithTexts({"一", "二", "三"});
+    RecordFile store;
+    ASSERT_TRUE(store.Open(file, kPassword));
+    ASSERT_TRUE(store.GoTo(2));
+    ASSERT_TRUE(store.WriteField(kNumber, 2.5));
+    ASSERT_TRUE(store.MarkDeleted());
+    ASSERT_TRUE(store.GoTo(1));
+    ASSERT_TRUE(store.MarkDeleted());
+    ASSERT_TRUE(store.PurgeCurrent());
+    ASSERT_TRUE(store.AppendRecord()); // 4, no field written
+
+    ASSERT_TRUE(store.GoTo(3));
+    const QList<StoredRecord> records = store.ReadAllRecords({kNumber, kText});
+    EXPECT_TRUE(store.lastError().isEmpty()) << store.lastError().toStdString();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].number, 2);
+    EXPECT_EQ(records[0].values, (QList<QVariant>{2.5, QStringLiteral("二")}));
+    EXPECT_EQ(records[0].values[0].typeId(), QMetaType::Double);
+    EXPECT_EQ(records[1].number, 3);
+    EXPECT_FALSE(records[1].values[0].isValid());
+    EXPECT_EQ(records[1].values[1], QStringLiteral("三"));
+    EXPECT_EQ(records[2].number, 4);
+    EXPECT_EQ(records[2].values.size(), 2);
+    EXPECT_FALSE(records[2].values[0].isValid());
+    EXPECT_FALSE(records[2].values[1].isValid());
+    // The current record stays.
+    EXPECT_EQ(store.CurrentRecordNumber(), 3);
+
+    EXPECT_TRUE(store.ReadAllRecords({QStringLiteral("无此字段")}).isEmpty());
+    EXPECT_FALSE(store.lastError().isEmpty());
+}
+
+TEST_F(RecordFileTest, TheChangeCountMovesWithEachOwnWriteOnly)
+{
+    const QString file = storeWithTexts({"一"});
+    RecordFile store;
+    RecordFile other;
+    ASSERT_TRUE(store.Open(file, kPassword));
+    ASSERT_TRUE(other.Open(file, kPassword));
+    qint64 count = store.changeCount();
+    const auto moved = [&] {
+        const qint64 now = store.changeCount();
+        const bool changed = now != count;
+        count = now;
+        return changed;
+    };
+    ASSERT_TRUE(other.GoFirst());
+    ASSERT_TRUE(other.WriteField(kText, QStringLiteral("二")));
+    EXPECT_FALSE(moved());
+    EXPECT_EQ(store.ReadText(kText), QStringLiteral("二"));
+    EXPECT_FALSE(moved());
+    EXPECT_TRUE(store.WriteField(kText, QStringLiteral("三")));
+    EXPECT_TRUE(moved());
+    EXPECT_FALSE(store.WriteField(kText, 3));
+    EXPECT_FALSE(moved());
+    EXPECT_TRUE(store.AppendRecord());
+    EXPECT_TRUE(moved());
+    EXPECT_TRUE(store.MarkDeleted());
+    EXPECT_TRUE(moved());
+    EXPECT_TRUE(store.PurgeCurrent());
+    EXPECT_TRUE(moved());
+    ASSERT_TRUE(store.Open(file, kPassword));
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(RecordFileTest, TwoHandlesSeeEachOthersWritesAtTheirNextRead)
 {
     const QString file = storeWithTexts({"a"});
