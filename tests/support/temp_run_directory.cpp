@@ -13,8 +13,6 @@ TempRunDirectory::TempRunDirectory()
     : runDirectory_(directory_.path())
 {
     QDir(directory_.path()).mkpath(QStringLiteral("Data"));
-    const QString passwords = QStringLiteral(ZORVANE_SOURCE_DIR "/data/passwords.ini");
-    EXPECT_TRUE(QFile::copy(passwords, runDirectory_.file(u"Data/passwords.ini")));
     QString error;
     EXPECT_TRUE(MakeShippedStores(runDirectory_, DefaultSkinPng(), &error)) << error.toStdString();
 }

@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
-// A fresh run directory for one test: the password settings and both record files
-// as the build ships them (made by the build's own tool), nothing else.
+// A fresh run directory for one test: both record files and their passwords as the build
+// makes them (by the build's own tool), nothing else.
 class TempRunDirectory {
 public:
     TempRunDirectory();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,13 +24,7 @@ QByteArray FileBytes(const QString& path)
 
 class ShippedStoresTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory_.isValid());
-        ASSERT_TRUE(QDir(directory_.path()).mkpath(QStringLiteral("Data")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORVANE_SOURCE_DIR "/data/passwords.ini"),
-                                run_.file(u"Data/passwords.ini")));
-    }
+    void SetUp() override { ASSERT_TRUE(directory_.isValid()); }
 
     void makeStores()
     {
@@ -168,16 +163,48 @@ TEST_F(ShippedStoresTest, NeitherFileHoldsItsPasswordInTheClear)
     }
 }
 
-TEST_F(ShippedStoresTest, WithoutPasswordsNoStoreIsMade)
+TEST_F(ShippedStoresTest, EachInstallGetsPasswordsOfItsOwnReadableByItsUserAlone)
 {
-    ASSERT_TRUE(QFile::remove(run_.file(u"Data/passwords.ini")));
+    makeStores();
+    const QString settings = SettingsPassword(run_);
+    const QString memo = MemoPassword(run_);
+    static const QRegularExpression sixLetters(QStringLiteral("^[a-z]{6}$"));
+    EXPECT_TRUE(sixLetters.match(settings).hasMatch()) << settings.toStdString();
+    EXPECT_TRUE(sixLetters.match(memo).hasMatch()) << memo.toStdString();
+    RecordFile file;
+    EXPECT_TRUE(OpenSettingsDatabase(file, run_)) << file.lastError().toStdString();
+
+    const auto othersAny = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    for (const QString& path :
+         {run_.file(u"Data/passwords.ini"), settingsFile(), memoFile(), run_.file(u"Data")}) {
+        SCOPED_TRACE(path.toStdString());
+        const QFile::Permissions permissions = QFile::permissions(path);
+        EXPECT_TRUE(permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_FALSE(permissions & othersAny) << "no group or other access";
+    }
+
+    QTemporaryDir another;
+    const RunDirectory otherInstall(another.path());
     QString error;
-    EXPECT_FALSE(MakeShippedStores(run_, kFacePicture, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("passwords.ini"))) << error.toStdString();
-    EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_FALSE(QFile::exists(memoFile()));
-    EXPECT_TRUE(
-        QDir(run_.file(u"Data")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    ASSERT_TRUE(MakeShippedStores(otherInstall, kFacePicture, &error)) << error.toStdString();
+    EXPECT_NE(SettingsPassword(otherInstall), settings) << "no two installs share a password";
+}
+
+TEST_F(ShippedStoresTest, AStoreThatExistsKeepsItsPasswordAndGetsNoNewOne)
+{
+    makeStores();
+    const QString settings = SettingsPassword(run_);
+    makeStores();
+    EXPECT_EQ(SettingsPassword(run_), settings) << "existing passwords are never replaced";
+
+    // Without its password the store stays as it is: a new password would not open it.
+    ASSERT_TRUE(QFile::remove(run_.file(u"Data/passwords.ini")));
+    makeStores();
+    EXPECT_EQ(SettingsPassword(run_), QString());
+    RecordFile file;
+    EXPECT_FALSE(OpenSettingsDatabase(file, run_));
+    EXPECT_EQ(file.openFailure(), OpenFailure::MissingPassword);
 }
 
 } // namespace

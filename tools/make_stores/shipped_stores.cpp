@@ -1,5 +1,6 @@
 #include "shipped_stores.h"
 
+#include "ini_file.h"
 #include "memo_record.h"
 #include "record_file.h"
 #include "settings_record.h"
@@ -65,17 +66,26 @@ QString MakeStore(const QString& path, const QString& password,
     return problem;
 }
 
-QString MakeStoreUnlessPresent(const QString& path, const QString& password,
-                               const QString& passwordName, const RunDirectory& runDirectory,
+// A new store gets a new password of this install; a store that exists keeps the one it
+// was made with, which must be there.
+QString MakeStoreUnlessPresent(const QString& path, const QString& passwordKey,
+                               const RunDirectory& runDirectory,
                                const QList<FieldDeclaration>& fields,
                                const QList<FieldValues>& records)
 {
     if (QFileInfo::exists(path))
         return {};
+    QString password
+        = ReadIni(StorePasswordsPath(runDirectory), QStringLiteral("passwords"), passwordKey);
     if (password.isEmpty())
-        return QStringLiteral("no %1 password in %2")
-            .arg(passwordName, runDirectory.file(u"Data/passwords.ini"));
-    return MakeStore(path, password, fields, records);
+        password = MakeStorePassword(runDirectory, passwordKey);
+    if (password.isEmpty())
+        return QStringLiteral("cannot write the %1 password into %2")
+            .arg(passwordKey, StorePasswordsPath(runDirectory));
+    const QString problem = MakeStore(path, password, fields, records);
+    if (problem.isEmpty())
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return problem;
 }
 
 } // namespace
@@ -88,17 +98,21 @@ bool MakeShippedStores(const RunDirectory& runDirectory, const QByteArray& skin,
         return false;
     };
     const QString dataDirectory = runDirectory.file(u"Data");
+    const bool madeData = !QFileInfo::exists(dataDirectory);
     if (!QDir().mkpath(dataDirectory))
         return fail(QStringLiteral("cannot make the folder %1").arg(dataDirectory));
+    // The stores and their passwords are this user's alone.
+    if (madeData)
+        QFile::setPermissions(dataDirectory,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QString problem = MakeStoreUnlessPresent(
-        runDirectory.file(u"Data/nlsj.edb"), SettingsPassword(runDirectory),
-        QStringLiteral("settings"), runDirectory, SettingsFieldDeclarations(),
-        {FirstStartSettings(skin)});
+        runDirectory.file(u"Data/nlsj.edb"), QStringLiteral("settings"), runDirectory,
+        SettingsFieldDeclarations(), {FirstStartSettings(skin)});
     if (problem.isEmpty())
-        problem = MakeStoreUnlessPresent(runDirectory.file(u"Data/bwjl.edb"),
-                                         MemoPassword(runDirectory), QStringLiteral("memo"),
-                                         runDirectory, MemoFieldDeclarations(), {});
+        problem
+            = MakeStoreUnlessPresent(runDirectory.file(u"Data/bwjl.edb"), QStringLiteral("memo"),
+                                     runDirectory, MemoFieldDeclarations(), {});
     if (!problem.isEmpty())
         return fail(problem);
     if (error != nullptr)
