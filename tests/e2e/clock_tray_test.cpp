@@ -5,6 +5,7 @@
 #include "installed_program.h"
 #include "settings_record.h"
 #include "temp_run_directory.h"
+#include "tray.h"
 #include "x11_tools.h"
 
 #include <QDir>
@@ -20,31 +21,6 @@
 using namespace SettingsField;
 
 namespace {
-
-// A minimal XEmbed tray in the screen's top-left corner, ended by its PID.
-class Tray {
-public:
-    Tray()
-    {
-        process_.start(QStringLiteral("trayer"),
-                       {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                        QStringLiteral("left"), QStringLiteral("--widthtype"),
-                        QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("64"),
-                        QStringLiteral("--heighttype"), QStringLiteral("pixel"),
-                        QStringLiteral("--height"), QStringLiteral("32"),
-                        QStringLiteral("--expand"), QStringLiteral("false")});
-        process_.waitForStarted(5000);
-    }
-    ~Tray()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    bool isRunning() const { return process_.state() == QProcess::Running; }
-
-private:
-    QProcess process_;
-};
 
 QColor StoredColour(double value)
 {

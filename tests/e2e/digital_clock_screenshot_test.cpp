@@ -7,6 +7,7 @@
 #include "ini_keys.h"
 #include "ini_settings.h"
 #include "led_digit.h"
+#include "screenshots.h"
 #include "settings_model.h"
 #include "temp_run_directory.h"
 #include "zone_text.h"
@@ -25,18 +26,6 @@
 #include <iostream>
 
 namespace {
-
-// One character drawn black on white with the font, as an image to compare.
-QImage Glyph(const QFont& font, char32_t character)
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUcs4(&character, 1));
-    return image;
-}
 
 // Pixels of the grabbed strip close to the LED's lit colour.
 int LitLedPixels(const QImage& image, const QRect& area)
@@ -57,13 +46,6 @@ int DistinctColours(const QImage& image, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
-}
-
-QString SavePicture(const QImage& image, const QString& name)
-{
-    const QString path = QStringLiteral(ZORVANE_BINARY_DIR "/") + name;
-    EXPECT_TRUE(image.save(path)) << path.toStdString();
-    return path;
 }
 
 } // namespace

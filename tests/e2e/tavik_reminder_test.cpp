@@ -9,9 +9,11 @@
 #include "memo_numbers.h"
 #include "memo_record.h"
 #include "program_copy.h"
+#include "screenshots.h"
 #include "settings_record.h"
 #include "temp_run_directory.h"
 #include "text_shapes.h"
+#include "tray.h"
 #include "watcher_process.h"
 #include "x11_tools.h"
 
@@ -36,50 +38,6 @@ namespace {
 // The reminder has no title of its own: on X it bears the program's name.
 const QString kReminderTitle = QStringLiteral("Tavik");
 const QString kMemoText = QStringLiteral("北京会议记得带资料");
-
-// A minimal XEmbed tray in the screen's top-left corner, ended by its PID.
-class Tray {
-public:
-    Tray()
-    {
-        process_.start(QStringLiteral("trayer"),
-                       {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                        QStringLiteral("left"), QStringLiteral("--widthtype"),
-                        QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("64"),
-                        QStringLiteral("--heighttype"), QStringLiteral("pixel"),
-                        QStringLiteral("--height"), QStringLiteral("32"),
-                        QStringLiteral("--expand"), QStringLiteral("false")});
-        process_.waitForStarted(5000);
-    }
-    ~Tray()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    bool isRunning() const { return process_.state() == QProcess::Running; }
-
-private:
-    QProcess process_;
-};
-
-// One character drawn black on white with the font, as an image to compare.
-QImage Glyph(const QFont& font, char32_t character)
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUcs4(&character, 1));
-    return image;
-}
-
-QString SavePicture(const QImage& image, const QString& name)
-{
-    const QString path = QStringLiteral(ZORVANE_BINARY_DIR "/") + name;
-    EXPECT_TRUE(image.save(path)) << path.toStdString();
-    return path;
-}
 
 } // namespace
 
