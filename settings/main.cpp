@@ -1,0 +1,24 @@
+// zuruzo, the settings program: one window of four tabs over the settings record and the
+// memo file; every setting is written the moment its control changes.
+#include "settings_services.h"
+#include "settings_window.h"
+
+#include "platform/gui_platform.h"
+#include "platform/services.h"
+#include "run_directory.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    if (!PrepareGuiPlatform())
+        return 1;
+    QApplication application(argc, argv);
+    SystemServices system;
+    zuruzo::SettingsServices services{system.services()};
+    zuruzo::SettingsWindow window(RunDirectory::OfThisProgram(), services);
+    window.show();
+    QTimer::singleShot(0, &window, &zuruzo::SettingsWindow::OnSettingsWindowCreated);
+    return application.exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/services.h"
+
+// What the settings program's windows reach outside themselves, by reference: the side
+// effects every program has, and those of this program alone, each behind an interface
+// that tests replace. Whoever builds the window owns the objects.
+namespace zuruzo {
+
+struct SettingsServices {
+    Services& common;
+};
+
+} // namespace zuruzo
