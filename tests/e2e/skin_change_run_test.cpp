@@ -4,6 +4,7 @@
 #include "eventually.h"
 #include "fake_settings_services.h"
 #include "installed_program.h"
+#include "list_clicks.h"
 #include "screenshots.h"
 #include "settings_record.h"
 #include "settings_window.h"
@@ -89,14 +90,6 @@ int PixelsOf(const QImage& image, const QColor& colour)
     return count;
 }
 
-void ClickItem(QListWidget& list, const QString& title)
-{
-    const QList<QListWidgetItem*> found = list.findItems(title, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << title.toStdString();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(found.first()).center());
-}
-
 } // namespace
 
 class SkinChangeRunTest : public ::testing::Test {
@@ -154,7 +147,7 @@ TEST_F(SkinChangeRunTest, AnotherSkinAndSizeStepSevenReachTheClock)
     const QImage before = Screen(clockArea());
     ASSERT_LT(MatchingShare(before, FaceOf(night.png, 143)), 0.5);
 
-    ClickItem(tab().skinList(), night.fileName);
+    ClickListItem(tab().skinList(), night.fileName);
     QTest::mouseClick(&tab().applyButton(), Qt::LeftButton);
     ASSERT_EVENTUALLY(MatchingShare(Screen(clockArea()), FaceOf(night.png, 143)) > 0.85,
                       kReachesTheClockMs);

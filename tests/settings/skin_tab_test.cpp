@@ -3,6 +3,7 @@
 #include "colour_picker.h"
 #include "fake_settings_services.h"
 #include "hyperlink_label.h"
+#include "list_clicks.h"
 #include "settings_model.h"
 #include "settings_window.h"
 #include "skin_files.h"
@@ -51,15 +52,6 @@ QStringList Titles(const QListWidget& list)
     for (int i = 0; i < list.count(); ++i)
         titles << list.item(i)->text();
     return titles;
-}
-
-void ClickItem(QListWidget& list, const QString& title)
-{
-    const QList<QListWidgetItem*> found = list.findItems(title, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << title.toStdString();
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(found.first()).center());
 }
 
 } // namespace
@@ -123,7 +115,7 @@ TEST_F(SkinTabTest, ApplyStoresTheSelectedFilesBytesTheColoursAndTheOutline)
 {
     Open();
     const Skin chosen = ShippedSkins().at(2);
-    ClickItem(tab.skinList(), chosen.fileName);
+    ClickListItem(tab.skinList(), chosen.fileName);
     EXPECT_EQ(tab.preview().picture(), chosen.png);
 
     ChooseColour(tab.hourColourPicker(), QColor(0x12, 0x34, 0x56));
@@ -186,7 +178,7 @@ TEST_F(SkinTabTest, AFileThatCannotBeAFaceIsRefusedAndNothingIsWritten)
         ChooseColour(tab.hourColourPicker(),
                      QColor(0x10 + static_cast<int>(c.name.size()), 0x20, 0x30));
         const QHash<QString, QVariant> before = record.ReadRecord();
-        ClickItem(tab.skinList(), c.name);
+        ClickListItem(tab.skinList(), c.name);
         QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
         if (c.cause.isEmpty()) {
             EXPECT_TRUE(fakes.common.messages.shown.isEmpty());
@@ -202,7 +194,7 @@ TEST_F(SkinTabTest, AFileThatCannotBeAFaceIsRefusedAndNothingIsWritten)
     }
 
     // A file that can be a face is taken again after a refused one.
-    ClickItem(tab.skinList(), ShippedSkins().at(4).fileName);
+    ClickListItem(tab.skinList(), ShippedSkins().at(4).fileName);
     QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
     EXPECT_EQ(record.ReadBytes(kSkin), ShippedSkins().at(4).png);
 }
@@ -213,7 +205,7 @@ TEST_F(SkinTabTest, AFileGoneBeforeItIsSelectedIsRefused)
     const QString name = ShippedSkins().at(1).fileName;
     ASSERT_TRUE(QFile::remove(QDir(skinFolder).filePath(name)));
     const QHash<QString, QVariant> before = record.ReadRecord();
-    ClickItem(tab.skinList(), name);
+    ClickListItem(tab.skinList(), name);
     QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
     ASSERT_EQ(fakes.common.messages.shown.size(), 1);
     EXPECT_TRUE(fakes.common.messages.shown.first().first.contains(name));
@@ -224,7 +216,7 @@ TEST_F(SkinTabTest, ASelectionOfNoItemLeavesThePreviewAsItIs)
 {
     Open();
     const Skin chosen = ShippedSkins().at(3);
-    ClickItem(tab.skinList(), chosen.fileName);
+    ClickListItem(tab.skinList(), chosen.fileName);
     ASSERT_EQ(tab.preview().picture(), chosen.png);
 
     tab.skinList().clearSelection();
@@ -277,7 +269,7 @@ TEST_F(SkinTabTest, TheSizeWindowShowsThePreviewedSkinAndWritesItsSteps)
 {
     Open();
     const Skin chosen = ShippedSkins().at(4);
-    ClickItem(tab.skinList(), chosen.fileName);
+    ClickListItem(tab.skinList(), chosen.fileName);
     QByteArray shown;
     bool wasModal = false;
     QTimer::singleShot(0, &tab, [&] {
@@ -331,7 +323,7 @@ TEST_F(SkinTabInWindowTest, TheListIsReadAfreshEachTimeTheTabComesToTheFront)
     EXPECT_EQ(Titles(tab.skinList()), (QStringList{"a.png", "b.png"}));
     EXPECT_EQ(QDir::currentPath(), workingDirectory);
 
-    ClickItem(tab.skinList(), QStringLiteral("a.png"));
+    ClickListItem(tab.skinList(), QStringLiteral("a.png"));
     QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
     RecordFile record;
     ASSERT_TRUE(run.openSettings(record));
