@@ -11,8 +11,6 @@ namespace zuruzo {
 struct HandLength {
     QString field;
     QVariant value;
-
-    bool operator==(const HandLength&) const = default;
 };
 
 // The eight hand insets for a size step 6 … 10, in the order they are written

@@ -8,6 +8,7 @@
 #include "skin_size_window.h"
 #include "skins.h"
 #include "temp_run_directory.h"
+#include "typed_value.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 using namespace SettingsField;
 using zuruzo::HandLength;
@@ -49,25 +52,26 @@ const std::array<QString, 8> kInsetFields{
     QStringLiteral("秒针长1"), QStringLiteral("秒针长2"),
 };
 
-// What a step stores, typed: ints at the largest size, doubles below it even when whole.
-QList<HandLength> Expected(const Step& step)
+// What a step stores, field by field with types: ints at the largest size, doubles below
+// it even when whole.
+std::vector<std::string> Expected(const Step& step)
 {
-    QList<HandLength> lengths;
+    std::vector<std::string> lengths;
     for (size_t i = 0; i < kInsetFields.size(); ++i) {
         const double inset = step.insets[i];
-        lengths.append({kInsetFields[i],
-                        step.step == 10 ? QVariant(static_cast<int>(inset)) : QVariant(inset)});
+        lengths.push_back(
+            kInsetFields[i].toStdString() + " "
+            + TypedValue(step.step == 10 ? QVariant(static_cast<int>(inset)) : QVariant(inset)));
     }
     return lengths;
 }
 
-std::string Describe(const QList<HandLength>& lengths)
+std::vector<std::string> Typed(const QList<HandLength>& lengths)
 {
-    std::string text;
+    std::vector<std::string> typed;
     for (const HandLength& length : lengths)
-        text += length.field.toStdString() + "=" + length.value.typeName() + ":"
-            + QString::number(length.value.toDouble(), 'g', 17).toStdString() + " ";
-    return text;
+        typed.push_back(length.field.toStdString() + " " + TypedValue(length.value));
+    return typed;
 }
 
 } // namespace
@@ -78,9 +82,7 @@ TEST(SkinSizeTablesTest, EachStepHasItsSizePlaceAndInsets)
         SCOPED_TRACE(step.step);
         EXPECT_EQ(zuruzo::ClockSizeOfStep(step.step), step.size);
         EXPECT_EQ(zuruzo::PreviewPlaceOfStep(step.step), step.place);
-        // Exact: the QVariants compare their types and their doubles bit for bit.
-        EXPECT_EQ(HandLengthTable(step.step), Expected(step))
-            << Describe(HandLengthTable(step.step));
+        EXPECT_EQ(Typed(HandLengthTable(step.step)), Expected(step));
     }
     // The clock truncates what it loads: these are the insets it draws with.
     EXPECT_EQ(static_cast<int>(HandLengthTable(7).at(7).value.toDouble()), 59);
@@ -111,12 +113,17 @@ protected:
 
     void ExpectStored(const Step& step)
     {
-        EXPECT_EQ(record.ReadField(kClockSize), QVariant(step.size));
-        EXPECT_EQ(record.ReadField(kSizeStep), QVariant(step.step));
+        EXPECT_EQ(TypedValue(record.ReadField(kClockSize)), TypedValue(step.size));
+        EXPECT_EQ(TypedValue(record.ReadField(kSizeStep)), TypedValue(step.step));
+        EXPECT_EQ(Typed(StoredInsets()), Expected(step));
+    }
+
+    QList<HandLength> StoredInsets() const
+    {
         QList<HandLength> stored;
         for (const QString& field : kInsetFields)
             stored.append({field, record.ReadField(field)});
-        EXPECT_EQ(stored, Expected(step)) << Describe(stored);
+        return stored;
     }
 
     TempRunDirectory run;
@@ -150,23 +157,20 @@ TEST_F(SkinSizeWindowTest, TheSizeIsWrittenAfterTheStepAndInsetsOfIt)
 {
     SkinSizeWindow window(settings, skin);
     window.show();
-    QList<HandLength> insetsSeenWithNewSize;
-    QVariant stepSeenWithNewSize;
+    std::vector<std::string> insetsSeenWithNewSize;
+    std::string stepSeenWithNewSize;
     QObject::connect(&settings, &SettingsModel::changed, &window, [&](const QStringList& names) {
         if (!names.contains(kClockSize.name))
             return;
-        insetsSeenWithNewSize.clear();
-        for (const QString& field : kInsetFields)
-            insetsSeenWithNewSize.append({field, record.ReadField(field)});
-        stepSeenWithNewSize = record.ReadField(kSizeStep);
+        insetsSeenWithNewSize = Typed(StoredInsets());
+        stepSeenWithNewSize = TypedValue(record.ReadField(kSizeStep));
     });
 
     for (int step : {7, 6, 10}) {
         SCOPED_TRACE(step);
         MoveSliderTo(window.slider(), step);
-        EXPECT_EQ(insetsSeenWithNewSize, Expected(kSteps[10 - step]))
-            << Describe(insetsSeenWithNewSize);
-        EXPECT_EQ(stepSeenWithNewSize, QVariant(step));
+        EXPECT_EQ(insetsSeenWithNewSize, Expected(kSteps[10 - step]));
+        EXPECT_EQ(stepSeenWithNewSize, TypedValue(step));
     }
 }
 

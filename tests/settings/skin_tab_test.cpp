@@ -12,6 +12,7 @@
 #include "skin_tab.h"
 #include "skins.h"
 #include "temp_run_directory.h"
+#include "typed_value.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,15 +129,15 @@ TEST_F(SkinTabTest, ApplyStoresTheSelectedFilesBytesTheColoursAndTheOutline)
     QTest::mouseClick(&tab.rectangularBox(), Qt::LeftButton);
     // Nothing is stored before "更换皮肤".
     EXPECT_NE(record.ReadBytes(kSkin), chosen.png);
-    EXPECT_EQ(record.ReadField(kRectangularOutline), QVariant(false));
+    EXPECT_EQ(TypedValue(record.ReadField(kRectangularOutline)), TypedValue(false));
 
     QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
     EXPECT_EQ(record.ReadField(kSkin), QVariant(chosen.png));
     // Red in the lowest byte, as ints.
-    EXPECT_EQ(record.ReadField(kHourHandColour), QVariant(0x563412));
-    EXPECT_EQ(record.ReadField(kMinuteHandColour), QVariant(0xEFCDAB));
-    EXPECT_EQ(record.ReadField(kSecondHandColour), QVariant(0xFF0000));
-    EXPECT_EQ(record.ReadField(kRectangularOutline), QVariant(true));
+    EXPECT_EQ(TypedValue(record.ReadField(kHourHandColour)), TypedValue(0x563412));
+    EXPECT_EQ(TypedValue(record.ReadField(kMinuteHandColour)), TypedValue(0xEFCDAB));
+    EXPECT_EQ(TypedValue(record.ReadField(kSecondHandColour)), TypedValue(0xFF0000));
+    EXPECT_EQ(TypedValue(record.ReadField(kRectangularOutline)), TypedValue(true));
     EXPECT_TRUE(fakes.common.messages.shown.isEmpty());
 }
 
@@ -148,7 +149,7 @@ TEST_F(SkinTabTest, ApplyWithoutASelectionStoresTheLoadedSkinAgainWithTheColours
     ChooseColour(tab.minuteColourPicker(), QColor(1, 2, 3));
     QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
     EXPECT_EQ(record.ReadBytes(kSkin), loaded);
-    EXPECT_EQ(record.ReadField(kMinuteHandColour), QVariant(StoredRgb(1, 2, 3)));
+    EXPECT_EQ(TypedValue(record.ReadField(kMinuteHandColour)), TypedValue(StoredRgb(1, 2, 3)));
 }
 
 TEST_F(SkinTabTest, AFileThatCannotBeAFaceIsRefusedAndNothingIsWritten)
@@ -328,4 +329,8 @@ TEST_F(SkinTabInWindowTest, TheListIsReadAfreshEachTimeTheTabComesToTheFront)
     RecordFile record;
     ASSERT_TRUE(run.openSettings(record));
     EXPECT_EQ(record.ReadBytes(kSkin), ShippedSkins().at(1).png);
+
+    // "确定" ends the program as on every tab.
+    QTest::mouseClick(&tab.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
 }
