@@ -27,8 +27,10 @@ QList<Ringtone> ShippedRingtones();
 // The shutdown warning's short alert, under one second, mono.
 QByteArray FarlowWarningWav();
 
-// The lunar calendar's background music, about 55 seconds, stereo.
+// The lunar calendar's background music, about 55 seconds, stereo, and where it lies
+// in the run directory.
 QByteArray LunarCalendarMusicWav();
+inline constexpr char16_t kLunarCalendarMusicFile[] = u"sound/农历.wav";
 
 // The memo reminder's tune, about 15 seconds, mono.
 QByteArray MemoReminderMusicWav();

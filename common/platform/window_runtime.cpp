@@ -24,6 +24,14 @@ void ProcessEvents()
     QCoreApplication::processEvents();
 }
 
+int RunStartupWindow(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    window->show();
+    return QApplication::exec();
+}
+
 int LoadWindow(QDialog& window)
 {
     window.setWindowModality(Qt::ApplicationModal);

@@ -21,6 +21,10 @@ int LoadWindow(QDialog& window);
 // program's other windows (its tray icon above all) open to the user meanwhile.
 int HoldWindowOpen(QDialog& window);
 
+// Runs a program whose life is its startup window: shows the window and dispatches
+// events until it is closed, which destroys it; returns the exit code for main.
+int RunStartupWindow(QWidget* window);
+
 // Alpha 0..255, 255 opaque. Changes the window only when the value differs.
 void SetWindowTransparency(QWidget& window, int alpha);
 // The round outline (the circle filling the window) or the plain rectangle;

@@ -332,6 +332,7 @@ TEST(ShippedMedia, LaysOutSkinsChimesRingtonesAndTrayIcon)
     }
     for (const Ringtone& ringtone : ShippedRingtones())
         EXPECT_EQ(read(QStringLiteral("music/") + ringtone.fileName), ringtone.wav);
+    EXPECT_EQ(read(QString::fromUtf16(kLunarCalendarMusicFile)), LunarCalendarMusicWav());
 
     QImageReader icon(run.filePath(QStringLiteral("time.ico")));
     ASSERT_TRUE(icon.canRead()) << icon.errorString().toStdString();

@@ -6,6 +6,7 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -52,6 +53,10 @@ bool WriteShippedMedia(const QString& runDirectory, QString* error)
                        error))
             return false;
     }
+
+    const QFileInfo music(run.filePath(QString::fromUtf16(kLunarCalendarMusicFile)));
+    if (!WriteFile(QDir(music.path()), music.fileName(), LunarCalendarMusicWav(), error))
+        return false;
 
     return WriteFile(run, QStringLiteral("time.ico"), IcoBytes(TrayIconImages()), error);
 }
