@@ -18,6 +18,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth trayer xdotool procps
+  # The settings tests: GLib's desktop-entry launcher (gio) starts the autostart entry, and
+  # xinetd's internal Daytime service is a second, real server on 127.0.0.1.
+  libglib2.0-bin xinetd
 )
 
 missing=()

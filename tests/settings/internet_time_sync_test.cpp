@@ -12,13 +12,18 @@
 #include "zone_text.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
@@ -26,6 +31,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 using namespace zuruzo;
 using namespace std::chrono_literals;
@@ -82,6 +93,14 @@ private:
     bool hold_;
     QPointer<QTcpSocket> last_;
 };
+
+// A port on 127.0.0.1 that nothing listens on (for the moment).
+quint16 ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
 
 QDateTime Wall(int year, int month, int day, int hour, int minute, int second)
 {
@@ -253,13 +272,7 @@ TEST_F(InternetTimeSyncTest, NoToTheQuestionChangesNothing)
 
 TEST_F(InternetTimeSyncTest, ARefusedConnectionFailsAndTheNextAttemptStartsAfresh)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        closedPort = probe.serverPort();
-    }
-    Open(closedPort);
+    Open(ClosedPort());
     ClickUpdate();
     WaitForResult();
     EXPECT_EQ(Text("透明标签10"), QStringLiteral("Windows 同步 127.0.0.1  时连接出错！"));
@@ -312,4 +325,118 @@ TEST_F(InternetTimeSyncTest, UpdateDuringAnAttemptStartsNoSecondOne)
     clock->answerNow();
     EXPECT_EQ(Text("透明标签12"), QStringLiteral("同步成功！"));
     EXPECT_FALSE(tab->timeSync().busy());
+}
+
+#ifdef Q_OS_LINUX
+// A listening socket whose queue of one is taken: the system drops further connection
+// requests, so a connect to it neither succeeds nor is refused.
+class FullListener {
+public:
+    FullListener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || listen(fd_, 0) != 0
+            || getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        for (QTcpSocket& filler : fillers_)
+            filler.connectToHost(QHostAddress::LocalHost, port_);
+    }
+    ~FullListener()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    QTcpSocket fillers_[3];
+};
+
+TEST_F(InternetTimeSyncTest, AConnectionThatIsNeverAnsweredTimesOut)
+{
+    services.daytime.connectTimeout = 500ms;
+    FullListener listener;
+    ASSERT_NE(listener.port(), 0);
+    QTest::qWait(200); // the fillers take the queue
+    Open(listener.port());
+
+    ClickUpdate();
+    EXPECT_EQ(Text("透明标签10"), QStringLiteral("请等待，Windows 正在同步 127.0.0.1"));
+    WaitForResult();
+    EXPECT_EQ(Text("透明标签10"), QStringLiteral("Windows 同步 127.0.0.1  时连接出错！"));
+    EXPECT_EQ(Text("透明标签12"), kSyncFailed);
+    EXPECT_TRUE(clock->settings.isEmpty());
+}
+#endif
+
+// Debian's own Daytime service, xinetd's internal one, run by this test on a free port:
+// it answers in RFC 867's free layout ("31 DEC 2026 01:31:38 UTC"), which is refused.
+TEST_F(InternetTimeSyncTest, TheFreeLayoutOfXinetdsDaytimeServiceIsRefused)
+{
+    // A system daemon, so outside a normal user's PATH.
+    QString xinetd = QStandardPaths::findExecutable(QStringLiteral("xinetd"));
+    if (xinetd.isEmpty())
+        xinetd = QStandardPaths::findExecutable(
+            QStringLiteral("xinetd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (xinetd.isEmpty())
+        GTEST_SKIP() << "xinetd is not installed";
+    QTemporaryDir folder;
+    const quint16 port = ClosedPort();
+    QFile config(folder.filePath(QStringLiteral("xinetd.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("defaults\n{\n}\n"
+                                "service daytime\n{\n"
+                                "    type = INTERNAL UNLISTED\n"
+                                "    id = daytime-stream\n"
+                                "    socket_type = stream\n"
+                                "    protocol = tcp\n"
+                                "    port = %1\n"
+                                "    bind = 127.0.0.1\n"
+                                "    wait = no\n}\n")
+                     .arg(port)
+                     .toUtf8());
+    config.close();
+    const QString log = folder.filePath(QStringLiteral("xinetd.log"));
+    QProcess daemon;
+    daemon.start(xinetd,
+                 {QStringLiteral("-dontfork"), QStringLiteral("-f"), config.fileName(),
+                  QStringLiteral("-filelog"), log, QStringLiteral("-pidfile"),
+                  folder.filePath(QStringLiteral("xinetd.pid"))});
+    if (!daemon.waitForStarted(10000))
+        GTEST_SKIP() << "xinetd does not start: " << daemon.errorString().toStdString();
+    const auto serving = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly)
+            && file.readAll().contains("Started working: 1 available service");
+    };
+    if (!QTest::qWaitFor([&] { return serving() || daemon.state() == QProcess::NotRunning; }, 10000)
+        || !serving()) {
+        daemon.kill();
+        daemon.waitForFinished();
+        GTEST_SKIP() << "xinetd serves nothing here";
+    }
+    StoreLocalZone(kBeijing);
+    Open(port);
+
+    ClickUpdate();
+    WaitForResult();
+    EXPECT_EQ(Text("透明标签10"), QStringLiteral("Windows 同步 127.0.0.1  连接成功！"));
+    EXPECT_EQ(Text("透明标签12"), kSyncFailed);
+    EXPECT_TRUE(clock->settings.isEmpty());
+    // What it did send: the free layout, day, month's name, year, time and zone.
+    EXPECT_TRUE(Find<QLineEdit>("编辑框6").text().endsWith(QStringLiteral(" UTC\r\n")))
+        << Find<QLineEdit>("编辑框6").text().toStdString();
+    daemon.terminate();
+    ASSERT_TRUE(daemon.waitForFinished(10000));
 }
