@@ -109,7 +109,7 @@ std::shared_ptr<AutorunEntries> MakeUserAutorunEntries()
 
 QString XdgAutostartFolder()
 {
-    // The base directory specification ignores a relative or empty value.
+    // An empty or relative XDG_CONFIG_HOME counts as unset.
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::home().filePath(QStringLiteral(".config"));
