@@ -18,6 +18,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth trayer xdotool procps
+  # The settings tests: GLib's desktop-entry launcher (gio) starts the autostart entry,
+  # xinetd's internal Daytime service is a second, real server on 127.0.0.1, and a D-Bus
+  # daemon of the test's own stands in for the system bus of timedated.
+  libglib2.0-bin xinetd dbus-daemon
 )
 
 missing=()

@@ -1,18 +1,153 @@
 #include "system_tab.h"
 
+#include "ini_file.h"
+#include "ini_keys.h"
+#include "internet_time_sync.h"
+#include "settings_record.h"
+#include "values.h"
+#include "zone_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace zuruzo {
 
-SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory, SettingsServices& services,
-       QWidget* parent)
+namespace {
+
+QGroupBox* AddGroup(QWidget* parent, const QString& name, const QString& title,
+                    const QRect& geometry)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    return group;
+}
+
+QLabel* AddNote(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* note = new QLabel(text, parent);
+    note->setObjectName(name);
+    note->setGeometry(geometry);
+    note->setWordWrap(true);
+    return note;
+}
+
+} // namespace
+
+SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
+                     SettingsServices& services, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , runDirectory_(runDirectory)
     , services_(services)
 {
+    QGroupBox* autorunGroup = AddGroup(this, QStringLiteral("分组框5"),
+                                       QStringLiteral("设置自动运行"), {8, 4, 336, 46});
+    autorunBox_ = new QCheckBox(QStringLiteral("系统启动后自动运行"), autorunGroup);
+    autorunBox_->setObjectName(QStringLiteral("选择框1"));
+    autorunBox_->setGeometry(10, 20, 200, 20);
+    autorunBox_->setChecked(true);
+
+    QGroupBox* zoneGroup = AddGroup(this, QStringLiteral("分组框9"),
+                                    QStringLiteral("选择你所在地区的时区"), {8, 54, 336, 118});
+    zoneBox_ = new QComboBox(zoneGroup);
+    zoneBox_->setObjectName(QStringLiteral("组合框1"));
+    zoneBox_->setGeometry(10, 20, 316, 24);
+    // Editable, so it can show a zone shifted by daylight saving, which is no item.
+    zoneBox_->setEditable(true);
+    zoneBox_->setInsertPolicy(QComboBox::NoInsert);
+    zoneBox_->setMaxVisibleItems(20);
+    zoneBox_->addItems(ZoneList());
+    zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
+    AddNote(zoneGroup, QStringLiteral("透明标签1"),
+            QStringLiteral("注：选择的时区必须与计算机系统设置的时区相同"), {10, 46, 316, 18});
+    daylightSavingBox_ = new QCheckBox(QStringLiteral("是否执行夏令时:"), zoneGroup);
+    daylightSavingBox_->setObjectName(QStringLiteral("选择框4"));
+    daylightSavingBox_->setGeometry(10, 64, 200, 20);
+    AddNote(zoneGroup, QStringLiteral("透明标签13"),
+            QStringLiteral("特别提示：如果你的计算机系统时间已设为夏令时，请选择执行夏令时！"),
+            {10, 84, 316, 30});
+
+    timeSync_ = new InternetTimeSync(runDirectory_, services_, this);
+    timeSync_->setGeometry(8, 176, 336, 160);
+
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName(QStringLiteral("按钮5"));
+    okButton_->setGeometry(264, 342, 80, 26);
+
+    connect(autorunBox_, &QCheckBox::clicked, this, &SystemTab::OnAutorunToggled);
+    connect(zoneBox_, &QComboBox::activated, this, &SystemTab::OnLocalZoneSelected);
+    connect(daylightSavingBox_, &QCheckBox::clicked, this, &SystemTab::OnDstToggled);
+    connect(okButton_, &QPushButton::clicked, this, &SystemTab::OnSystemTabOk);
 }
 
-void SystemTab::loadSettings() { }
+void SystemTab::loadSettings()
+{
+    autorunBox_->setChecked(settings_.value(SettingsField::kAutorun));
+}
 
-void SystemTab::cameToFront() { }
+void SystemTab::cameToFront()
+{
+    zoneBox_->setEditText(ReadIni(gmtIniPath(), GmtIni::kSection, GmtIni::kLocalZone));
+    daylightSavingBox_->setChecked(
+        IsTrueText(ReadIni(gmtIniPath(), GmtIni::kSection, GmtIni::kLocalDaylightSaving)));
+}
+
+void SystemTab::showSystemTime(const QString& text)
+{
+    timeSync_->systemTimeBox().setText(text);
+}
+
+QString SystemTab::AutorunEntryName()
+{
+    return QStringLiteral("多功能Zorvane");
+}
+
+QString SystemTab::autorunProgram() const
+{
+    return runDirectory_.program(u"clock.exe");
+}
+
+void SystemTab::OnAutorunToggled(bool ticked)
+{
+    // The entry itself waits for "确定".
+    settings_.set(SettingsField::kAutorun, ticked);
+}
+
+void SystemTab::OnSystemTabOk()
+{
+    ApplyAutorun();
+    emit okClicked();
+}
+
+void SystemTab::ApplyAutorun()
+{
+    if (settings_.value(SettingsField::kAutorun))
+        services_.autorun->SetAutorunEntry(AutorunEntryName(), autorunProgram());
+    else
+        services_.autorun->RemoveAutorunEntry(AutorunEntryName());
+}
+
+void SystemTab::OnLocalZoneSelected()
+{
+    zoneBox_->setEditText(StoreChosenZone(gmtIniPath(), GmtIni::kLocalZone, zoneBox_->currentText(),
+                                          daylightSavingBox_->isChecked()));
+}
+
+void SystemTab::OnDstToggled(bool ticked)
+{
+    zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIniPath(), GmtIni::kLocalZone,
+                                                    GmtIni::kLocalDaylightSaving,
+                                                    zoneBox_->currentText(), ticked));
+}
+
+QString SystemTab::gmtIniPath() const
+{
+    return runDirectory_.file(GmtIni::kFile);
+}
 
 } // namespace zuruzo
