@@ -74,6 +74,11 @@ TEST_F(IniFileTest, ValuesRoundTripUnchanged)
         QStringLiteral("乚乕"), // GBK second bytes 0x5D ']' and 0x5B '['
         QStringLiteral("1"),
         QStringLiteral("C:\\Program Files\\钟表\\music\\铃声 1.mp3"),
+        // A line written partly in GB18030, then lines of GBK's one-byte "€" and its
+        // user-defined area, which GB18030 would read otherwise.
+        QStringLiteral("备忘 😀"),
+        QStringLiteral("€5"),
+        QString(QChar(0xE7C7)),
     };
     const QString file = path();
     for (int round = 0; round < 2; ++round) {
