@@ -102,6 +102,37 @@ TEST(ToTextTest, PlainDecimalDigits)
     EXPECT_EQ(ToText(-3), QStringLiteral("-3"));
 }
 
+TEST(ToTextTest, EveryFiniteNumberReadsBackAsItselfToFifteenDigits)
+{
+    using limits = std::numeric_limits<double>;
+    const double cases[] = {
+        limits::max(),
+        -limits::max(),
+        std::nextafter(limits::max(), 0.0),
+        1.797693134862315e308, // the last that fifteen digits round past the largest double
+        1.79769313486231e308,
+        1e308,
+        limits::min(),
+        limits::denorm_min(),
+        -limits::denorm_min(),
+        9.0e15, // just past the numbers written as whole 64-bit integers
+        -9.0e15 - 2.0,
+        123456789.123456789,
+        0.1 + 0.2,
+    };
+    for (const double value : cases) {
+        SCOPED_TRACE(value);
+        const QString text = ToText(value);
+        EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+        const double back = ToNumber(text);
+        ASSERT_TRUE(std::isfinite(back)) << text.toStdString();
+        EXPECT_LE(std::fabs(back - value), std::fabs(value) * 5e-15) << text.toStdString();
+        EXPECT_EQ(ToText(back), text) << "a text read back is written the same";
+    }
+    EXPECT_EQ(ToText(limits::max()), QStringLiteral("17976931348623157") + QString(292, u'0'));
+    EXPECT_EQ(ToNumber(ToText(limits::max())), limits::max());
+}
+
 TEST(NearlyEqualTest, WithinOneTenMillionth)
 {
     EXPECT_TRUE(NearlyEqual(1.0, 1.0 + 0.5e-7));
