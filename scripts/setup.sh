@@ -16,6 +16,8 @@ packages=(
   gstreamer1.0-tools
   libsqlite3-dev
   libgtest-dev libbenchmark-dev
+  # The fuzz targets: clang with libFuzzer and the sanitizers (it links Qt with libstdc++).
+  clang libclang-rt-14-dev
   fonts-wqy-microhei
   xvfb xauth trayer xdotool procps
   # The settings tests: GLib's desktop-entry launcher (gio) starts the autostart entry,

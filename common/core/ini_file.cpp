@@ -158,14 +158,20 @@ bool HasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+// A name as a read finds it: without blanks at either end, and in characters the file
+// holds as they are.
+bool NameReadsBack(const QString& name)
+{
+    return !name.isEmpty() && TrimBlanks(name) == name && !HasLineBreak(name)
+        && FromGbk(ToGbk(name)) == name;
+}
+
 // A section or key that a read would not find again under its own name: it would make
-// a line that reads as something else.
+// a line that reads as something else, or one no read finds.
 bool ReadsBackAsItself(const QString& section, const QString& key)
 {
-    const QString trimmedKey = TrimBlanks(key);
-    return !TrimBlanks(section).isEmpty() && !HasLineBreak(section) && !section.contains(u']')
-        && !trimmedKey.isEmpty() && !HasLineBreak(key) && !key.contains(u'=')
-        && !trimmedKey.startsWith(u';') && !trimmedKey.startsWith(u'[');
+    return NameReadsBack(section) && !section.contains(u']') && NameReadsBack(key)
+        && !key.contains(u'=') && !key.startsWith(u';') && !key.startsWith(u'[');
 }
 
 // An INI value is one line: a line break in it would start a new line of the file, so

@@ -1,5 +1,6 @@
 #include "values.h"
 
+#include <QLocale>
 #include <QTimeZone>
 
 #include <array>
@@ -90,10 +91,16 @@ QString ToText(double value)
     // No decimal text stands for these: like ToNumber, the rules take them as 0.
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
         return QString::number(static_cast<qint64>(value));
     // Fifteen significant digits, all a double holds, so 0.1 + 0.2 reads "0.3".
-    return WithoutExponent(QString::number(value, 'g', 15));
+    const QString fifteen = WithoutExponent(QString::number(value, 'g', 15));
+    if (std::isfinite(fifteen.toDouble()))
+        return fifteen;
+    // Next to the largest double, rounding to fifteen digits goes past it (1.797…e308
+    // becomes 1.79769313486232e308) and the text would read back as no number; the
+    // shortest digits that read back as the value itself do not.
+    return WithoutExponent(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 bool NearlyEqual(double a, double b)

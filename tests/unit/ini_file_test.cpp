@@ -74,6 +74,11 @@ TEST_F(IniFileTest, ValuesRoundTripUnchanged)
         QStringLiteral("乚乕"), // GBK second bytes 0x5D ']' and 0x5B '['
         QStringLiteral("1"),
         QStringLiteral("C:\\Program Files\\钟表\\music\\铃声 1.mp3"),
+        // A line written partly in GB18030, then lines of GBK's one-byte "€" and its
+        // user-defined area, which GB18030 would read otherwise.
+        QStringLiteral("备忘 😀"),
+        QStringLiteral("€5"),
+        QString(QChar(0xE7C7)),
     };
     const QString file = path();
     for (int round = 0; round < 2; ++round) {
@@ -277,15 +282,37 @@ TEST_F(IniFileTest, LineBreaksInAValueBecomeBlanks)
 TEST_F(IniFileTest, NamesThatCannotReadBackAreRefused)
 {
     const QString s = QStringLiteral("s");
-    EXPECT_FALSE(WriteIni(path(), s, QString(), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("  "), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("a=b"), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral(";k"), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral(" [k]"), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), s, QStringLiteral("k\nj"), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), QString(), QStringLiteral("k"), QStringLiteral("v")));
-    EXPECT_FALSE(WriteIni(path(), QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("v")));
+    const QString k = QStringLiteral("k");
+    const struct {
+        QString section;
+        QString key;
+    } cases[] = {
+        {s, QString()},
+        {s, QStringLiteral("  ")},
+        {s, QStringLiteral("a=b")},
+        {s, QStringLiteral(";k")},
+        {s, QStringLiteral(" [k]")},
+        {s, QStringLiteral("k\nj")},
+        {QString(), k},
+        {QStringLiteral("a]b"), k},
+        // A read trims the blanks around a name, so it would look for another name.
+        {s, QStringLiteral("k ")},
+        {s, QStringLiteral("\tk")},
+        {QStringLiteral(" s"), k},
+        // Characters the file cannot hold as they are: half a surrogate pair, and a letter
+        // whose only GB18030 code reads back in GBK as a user-defined character.
+        {s, QString(u'k') + QChar(0xD800)},
+        {QString(QChar(0x1E3F)), k},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.section + u'|' + c.key).toStdString());
+        EXPECT_FALSE(WriteIni(path(), c.section, c.key, QStringLiteral("v")));
+    }
     EXPECT_FALSE(QFile::exists(path()));
+    // A name beyond GBK that is written in GB18030 reads back as itself.
+    ASSERT_TRUE(
+        WriteIni(path(), QStringLiteral("备忘😀"), QStringLiteral("键😀"), QStringLiteral("v")));
+    EXPECT_EQ(ReadIni(path(), QStringLiteral("备忘😀"), QStringLiteral("键😀")), QStringLiteral("v"));
 }
 
 TEST_F(IniFileTest, AnotherProgramsWriteIsSeenAtTheNextRead)

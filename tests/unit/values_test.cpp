@@ -102,6 +102,37 @@ TEST(ToTextTest, PlainDecimalDigits)
     EXPECT_EQ(ToText(-3), QStringLiteral("-3"));
 }
 
+TEST(ToTextTest, EveryFiniteNumberReadsBackAsItselfToFifteenDigits)
+{
+    using limits = std::numeric_limits<double>;
+    const double cases[] = {
+        limits::max(),
+        -limits::max(),
+        std::nextafter(limits::max(), 0.0),
+        1.797693134862315e308, // the last that fifteen digits round past the largest double
+        1.79769313486231e308,
+        1e308,
+        limits::min(),
+        limits::denorm_min(),
+        -limits::denorm_min(),
+        9.0e15, // just past the numbers written as whole 64-bit integers
+        -9.0e15 - 2.0,
+        123456789.123456789,
+        0.1 + 0.2,
+    };
+    for (const double value : cases) {
+        SCOPED_TRACE(value);
+        const QString text = ToText(value);
+        EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+        const double back = ToNumber(text);
+        ASSERT_TRUE(std::isfinite(back)) << text.toStdString();
+        EXPECT_LE(std::fabs(back - value), std::fabs(value) * 5e-15) << text.toStdString();
+        EXPECT_EQ(ToText(back), text) << "a text read back is written the same";
+    }
+    EXPECT_EQ(ToText(limits::max()), QStringLiteral("17976931348623157") + QString(292, u'0'));
+    EXPECT_EQ(ToNumber(ToText(limits::max())), limits::max());
+}
+
 TEST(NearlyEqualTest, WithinOneTenMillionth)
 {
     EXPECT_TRUE(NearlyEqual(1.0, 1.0 + 0.5e-7));
@@ -249,6 +280,75 @@ TEST(GbkTest, TextsGbkCannotHoldAreWrittenInGb18030AndReadBack)
     // Counted by whole characters: a four-byte character is in or out as a whole.
     EXPECT_EQ(GbkMid(QStringLiteral("a😀b"), 2, 4), QStringLiteral("😀"));
     EXPECT_EQ(GbkMid(QStringLiteral("a😀b"), 2, 3), QString());
+}
+
+// Texts with characters whose bytes differ between GBK and GB18030, or that only GB18030
+// holds: "€" is one byte in GBK, U+E000 and U+E7C7 are GBK's user-defined area, U+FFFD
+// and the emoji take four bytes, and half a surrogate pair is written as U+FFFD.
+const QString kEuroEmoji = QStringLiteral("€😀");
+const QString kUserDefinedReplacement = QString(QChar(0xE000)) + QChar(0xFFFD) + u'北';
+const QString kUserDefinedAroundEmoji
+    = QString(QChar(0xE7C7)) + QStringLiteral("😀") + QChar(0xE7C7);
+const QString kLoneSurrogate = QString(u'a') + QChar(0xD800) + u'b';
+
+TEST(GbkTest, MidOfTextsBeyondGbkCountsTheBytesAsWritten)
+{
+    const struct {
+        const QString& text;
+        int start;
+        int length;
+        QString expected;
+    } cases[] = {
+        {kEuroEmoji, 1, 1, QStringLiteral("€")},
+        {kEuroEmoji, 1, 4, QStringLiteral("€")},
+        {kEuroEmoji, 1, 5, kEuroEmoji},
+        {kEuroEmoji, 2, 4, QStringLiteral("😀")},
+        {kEuroEmoji, 2, 3, QString()},
+        {kUserDefinedReplacement, 1, 2, QString(QChar(0xE000))},
+        {kUserDefinedReplacement, 3, 4, QString(QChar(0xFFFD))},
+        {kUserDefinedReplacement, 3, 6, QString(QChar(0xFFFD)) + u'北'},
+        {kUserDefinedReplacement, 4, 5, QStringLiteral("北")},
+        {kUserDefinedAroundEmoji, 3, 6, QStringLiteral("😀") + QChar(0xE7C7)},
+        {kUserDefinedAroundEmoji, 1, 8, kUserDefinedAroundEmoji},
+        {kLoneSurrogate, 1, 1, QStringLiteral("a")},
+        {kLoneSurrogate, 2, 4, QString(QChar(0xD800))},
+        {kLoneSurrogate, 6, 1, QStringLiteral("b")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToGbk(c.text).toHex(' ').toStdString() + " from " + std::to_string(c.start)
+                     + ", " + std::to_string(c.length));
+        EXPECT_EQ(GbkMid(c.text, c.start, c.length), c.expected);
+    }
+    // Every cut of these texts is a piece of the text no longer than asked.
+    for (const QString& text :
+         {kEuroEmoji, kUserDefinedReplacement, kUserDefinedAroundEmoji, kLoneSurrogate}) {
+        const int size = static_cast<int>(ToGbk(text).size());
+        for (int start = 1; start <= size + 1; ++start)
+            for (int length = 0; length <= size + 1; ++length) {
+                SCOPED_TRACE(ToGbk(text).toHex(' ').toStdString() + " from " + std::to_string(start)
+                             + ", " + std::to_string(length));
+                const QString cut = GbkMid(text, start, length);
+                EXPECT_LE(ToGbk(cut).size(), length);
+                EXPECT_TRUE(text.contains(cut));
+            }
+    }
+}
+
+TEST(GbkTest, MixedTextsReadBackAsWritten)
+{
+    // GBK's own bytes stay as they are beside four-byte characters.
+    EXPECT_EQ(ToGbk(kEuroEmoji), QByteArray::fromHex("80 9439fc36"));
+    EXPECT_EQ(ToGbk(kUserDefinedReplacement), QByteArray::fromHex("aaa1 8431a437 b1b1"));
+    for (const QString& text : {kEuroEmoji, kUserDefinedReplacement, kUserDefinedAroundEmoji}) {
+        SCOPED_TRACE(ToGbk(text).toHex(' ').toStdString());
+        EXPECT_EQ(FromGbk(ToGbk(text)), text);
+    }
+    // One decoder for a file's lines: a line with a four-byte character does not change how
+    // the next is read.
+    GbkDecoder decoder;
+    EXPECT_EQ(decoder.decode(ToGbk(QStringLiteral("😀"))), QStringLiteral("😀"));
+    EXPECT_EQ(decoder.decode(QByteArray::fromHex("80")), QStringLiteral("€"));
+    EXPECT_EQ(decoder.decode(QByteArray::fromHex("aaa1")), QString(QChar(0xE000)));
 }
 
 } // namespace
