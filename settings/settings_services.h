@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_chooser.h"
 #include "platform/services.h"
 
 // What the settings program's windows reach outside themselves, by reference: the side
@@ -9,6 +10,8 @@ namespace zuruzo {
 
 struct SettingsServices {
     Services& common;
+    // The ringtone's open-file dialog.
+    FileChooser& fileChooser;
 };
 
 } // namespace zuruzo

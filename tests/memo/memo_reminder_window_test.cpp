@@ -6,7 +6,7 @@
 #include "memo_reminder_window.h"
 #include "platform/animated_picture_box.h"
 #include "temp_run_directory.h"
-#include "text_spin_box.h"
+#include "platform/text_spin_box.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
