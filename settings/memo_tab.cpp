@@ -28,17 +28,15 @@ QComboBox* TimeCombo(QWidget* parent, const char* name, const QRect& place, cons
                      int count, int step, int digits)
 {
     auto* combo = Named(new QComboBox(parent), name, place);
+    // A time may be typed too; the memo checks judge whatever text the box holds.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 0; i < count; ++i)
         combo->addItem(QStringLiteral("%1").arg(i * step, digits, 10, QLatin1Char('0')));
-    // Until an item is chosen the box shows its prompt and its text is empty.
-    combo->setPlaceholderText(prompt);
+    // Until an item is chosen the box reads its prompt, which the number check refuses.
     combo->setCurrentIndex(-1);
+    combo->setEditText(prompt);
     return combo;
-}
-
-QString ChosenText(const QComboBox* combo)
-{
-    return combo->currentIndex() < 0 ? QString() : combo->currentText();
 }
 
 } // namespace
@@ -101,12 +99,12 @@ void MemoTab::cameToFront()
 
 QString MemoTab::hourText() const
 {
-    return ChosenText(记事时_);
+    return 记事时_->currentText();
 }
 
 QString MemoTab::minuteText() const
 {
-    return ChosenText(记事分_);
+    return 记事分_->currentText();
 }
 
 void MemoTab::OnMemoEveryDayToggled(bool everyDay)
@@ -161,8 +159,10 @@ void MemoTab::AddMemo()
 void MemoTab::clearInputs()
 {
     序号_->clear();
-    记事时_->setCurrentIndex(-1);
-    记事分_->setCurrentIndex(-1);
+    for (QComboBox* combo : {记事时_, 记事分_}) {
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
+    }
     记事内容_->setPlainText(kContentPrompt);
     选择框3_->setChecked(false);
 }

@@ -44,7 +44,7 @@ private:
     void buildControls();
     void OnMemoEveryDayToggled(bool everyDay);
     void OnMemoListDoubleClick(QListWidgetItem* item);
-    // The texts of the two time combo boxes: empty until an item is chosen.
+    // The texts of the two time combo boxes: "时" and "分" until a time is chosen.
     QString hourText() const;
     QString minuteText() const;
     void clearInputs();

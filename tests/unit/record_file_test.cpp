@@ -442,8 +442,8 @@ TEST_F(RecordFileTest, ARecordAppendedWithItsValuesIsSeenWholeOrNotAtAll)
     ASSERT_TRUE(writer.Open(file, kPassword));
     ASSERT_TRUE(reader.Open(file, kPassword));
 
-    ASSERT_TRUE(writer.AppendRecordWith({{kText, QStringLiteral("b")}, {kFlag, true},
-                                         {kNumber, 2.5}}))
+    ASSERT_TRUE(
+        writer.AppendRecordWith({{kText, QStringLiteral("b")}, {kFlag, true}, {kNumber, 2.5}}))
         << writer.lastError().toStdString();
     EXPECT_EQ(writer.CurrentRecordNumber(), 2);
     EXPECT_EQ(writer.ReadText(kText), QStringLiteral("b"));
@@ -466,8 +466,8 @@ TEST_F(RecordFileTest, ARecordAppendedWithItsValuesIsSeenWholeOrNotAtAll)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    EXPECT_FALSE(writer.AppendRecordWith({{kText, QStringLiteral("c")}, {kFlag, false},
-                                          {kNumber, 3}}));
+    EXPECT_FALSE(
+        writer.AppendRecordWith({{kText, QStringLiteral("c")}, {kFlag, false}, {kNumber, 3}}));
     EXPECT_FALSE(writer.lastError().isEmpty());
     EXPECT_EQ(reader.RecordCount(), 2);
     EXPECT_FALSE(reader.GoTo(3));

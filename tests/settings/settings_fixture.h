@@ -1,0 +1,80 @@
+#pragma once
+
+// The settings window over a temporary run directory, built and loaded as the program
+// builds it, with recording services and a file dialog the test answers; a second handle
+// on each file looks at them as the other programs do.
+#include "fake_services.h"
+#include "file_chooser.h"
+#include "memo_record.h"
+#include "record_file.h"
+#include "settings_services.h"
+#include "settings_window.h"
+#include "temp_run_directory.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+struct FakeFileChooser final : FileChooser {
+    struct Request {
+        QString directory;
+        QString filter;
+    };
+    QList<Request> requests;
+    std::optional<QString> answer; // nothing: the dialog is cancelled
+    std::optional<QString> ChooseFileToOpen(QWidget*, const QString& directory,
+                                            const QString& filter) override
+    {
+        requests.append({directory, filter});
+        return answer;
+    }
+};
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.openSettings(settings));
+        ASSERT_TRUE(OpenMemoDatabase(memos, run.runDirectory()));
+        fake.time.now = QDateTime(QDate(2008, 1, 5), QTime(10, 0, 0));
+    }
+
+    // The program's start: the window built, then its created event.
+    zuruzo::SettingsWindow& openWindow()
+    {
+        window = std::make_unique<zuruzo::SettingsWindow>(run.runDirectory(), services);
+        window->show();
+        window->OnSettingsWindowCreated();
+        return *window;
+    }
+
+    // Brings a tab to the front as a user does, by its tab.
+    void clickTab(int index)
+    {
+        QTabBar* bar = window->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        ASSERT_EQ(window->tabs()->currentIndex(), index);
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TempRunDirectory run;
+    FakeServices fake;
+    FakeFileChooser chooser;
+    zuruzo::SettingsServices services{fake.services, chooser};
+    // The clock's and the reminder's handles on the same files.
+    RecordFile settings;
+    RecordFile memos;
+    std::unique_ptr<zuruzo::SettingsWindow> window;
+};
