@@ -190,17 +190,23 @@ void MemoTab::OnMemoListDoubleClick(QListWidgetItem* item)
     OpenMemoDetail();
 }
 
-void MemoTab::OpenMemoDetail()
+std::unique_ptr<MemoDetailWindow> MemoTab::CreateMemoDetail()
 {
     const QListWidgetItem* selected = 备忘列表_->currentItem();
-    MemoDetailWindow window(memos_, selected ? selected->text() : QString(), services_.common,
-                            this);
-    connect(&window, &MemoDetailWindow::memoChanged, this, &MemoTab::RefreshMemoList);
-    connect(&window, &MemoDetailWindow::memoRemoved, this, [this] {
+    auto window = std::make_unique<MemoDetailWindow>(
+        memos_, selected ? selected->text() : QString(), services_.common, this);
+    connect(window.get(), &MemoDetailWindow::memoChanged, this, &MemoTab::RefreshMemoList);
+    connect(window.get(), &MemoDetailWindow::memoRemoved, this, [this] {
         RefreshMemoList();
         OfferNextMemoNumber();
     });
-    LoadWindow(window);
+    return window;
+}
+
+void MemoTab::OpenMemoDetail()
+{
+    const std::unique_ptr<MemoDetailWindow> window = CreateMemoDetail();
+    LoadWindow(*window);
 }
 
 } // namespace zuruzo

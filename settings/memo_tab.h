@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -15,6 +17,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zuruzo {
+
+class MemoDetailWindow;
 
 // The memo page, "备忘录设置": a new memo entered and added under the number offered,
 // and every memo as one line of a list, from which the detail window opens. It works on
@@ -36,6 +40,10 @@ public slots:
     void AddMemo();
     // Opens the detail window on the selected line, modally.
     void OpenMemoDetail();
+
+public:
+    // The detail window on the selected line, its changes refreshing this page.
+    std::unique_ptr<MemoDetailWindow> CreateMemoDetail();
 
 signals:
     void okClicked();
