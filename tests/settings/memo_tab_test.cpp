@@ -220,13 +220,6 @@ protected:
     {
         return window->memoTab()->CreateMemoDetail();
     }
-    template <typename Widget>
-    static Widget* in(QWidget& w, const char* name)
-    {
-        auto* found = w.findChild<Widget*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 };
 
 TEST_F(MemoDetailTest, TheListButtonOpensTheSelectedMemoModally)
@@ -238,11 +231,11 @@ TEST_F(MemoDetailTest, TheListButtonOpensTheSelectedMemoModally)
     QTimer::singleShot(0, [&] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(modal, nullptr);
-        shown = in<QLineEdit>(*modal, "编辑框1")->text() + u'|'
-            + in<QPlainTextEdit>(*modal, "编辑框5")->toPlainText() + u'|'
-            + in<QDateEdit>(*modal, "日期框1")->date().toString(Qt::ISODate);
-        in<TextSpinBox>(*modal, "编辑框3")->setText("23");
-        QTest::mouseClick(in<QPushButton>(*modal, "按钮3"), Qt::LeftButton);
+        shown = Control<QLineEdit>(*modal, "编辑框1")->text() + u'|'
+            + Control<QPlainTextEdit>(*modal, "编辑框5")->toPlainText() + u'|'
+            + Control<QDateEdit>(*modal, "日期框1")->date().toString(Qt::ISODate);
+        Control<TextSpinBox>(*modal, "编辑框3")->setText("23");
+        QTest::mouseClick(Control<QPushButton>(*modal, "按钮3"), Qt::LeftButton);
     });
     QTest::mouseClick(child<QPushButton>("明细查看按钮"), Qt::LeftButton);
     EXPECT_EQ(shown, QStringLiteral("02 项|看病|2008-01-07"));
@@ -261,7 +254,7 @@ TEST_F(MemoDetailTest, AnEditOfTheTwelfthMemoIsCheckedStoredAndListed)
     openMemoTab();
     select(11);
     auto detail = openDetail();
-    EXPECT_EQ(in<QLineEdit>(*detail, "编辑框1")->text(), QStringLiteral("012 项"));
+    EXPECT_EQ(Control<QLineEdit>(*detail, "编辑框1")->text(), QStringLiteral("012 项"));
     EXPECT_EQ(detail->memoRecord(), 12);
 
     const QList<MemoSaveCase> cases = RefusedMemoEdits()
@@ -274,12 +267,12 @@ TEST_F(MemoDetailTest, AnEditOfTheTwelfthMemoIsCheckedStoredAndListed)
     for (const MemoSaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         fake.messages.shown.clear();
-        in<TextSpinBox>(*detail, "编辑框3")->setText(c.hour);
-        in<TextSpinBox>(*detail, "编辑框4")->setText(c.minute);
-        in<QDateEdit>(*detail, "日期框1")->setDate(c.date);
-        in<QCheckBox>(*detail, "选择框1")->setChecked(c.everyDay);
-        in<QPlainTextEdit>(*detail, "编辑框5")->setPlainText("新内容");
-        QTest::mouseClick(in<QPushButton>(*detail, "按钮1"), Qt::LeftButton);
+        Control<TextSpinBox>(*detail, "编辑框3")->setText(c.hour);
+        Control<TextSpinBox>(*detail, "编辑框4")->setText(c.minute);
+        Control<QDateEdit>(*detail, "日期框1")->setDate(c.date);
+        Control<QCheckBox>(*detail, "选择框1")->setChecked(c.everyDay);
+        Control<QPlainTextEdit>(*detail, "编辑框5")->setPlainText("新内容");
+        QTest::mouseClick(Control<QPushButton>(*detail, "按钮1"), Qt::LeftButton);
         ASSERT_EQ(fake.messages.shown.size(), 1);
         EXPECT_EQ(fake.messages.shown[0].first, c.message);
         EXPECT_EQ(fake.messages.shown[0].second, c.kind);
@@ -299,12 +292,12 @@ TEST_F(MemoDetailTest, AnEveryDayMemoOpensWithTheDateDisabled)
     store({{"01", "每一天", "8", "0", "早操", true}});
     openMemoTab();
     auto detail = openDetail();
-    QDateEdit* date = in<QDateEdit>(*detail, "日期框1");
+    QDateEdit* date = Control<QDateEdit>(*detail, "日期框1");
     EXPECT_FALSE(date->isEnabled());
-    QTest::mouseClick(in<QCheckBox>(*detail, "选择框1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(*detail, "选择框1"), Qt::LeftButton);
     EXPECT_TRUE(date->isEnabled());
     date->setDate(QDate(2008, 2, 3));
-    QTest::mouseClick(in<QPushButton>(*detail, "按钮1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*detail, "按钮1"), Qt::LeftButton);
     ASSERT_TRUE(memos.GoTo(1));
     EXPECT_EQ(memos.ReadText(MemoField::kDate), QStringLiteral("2008年2月3日"));
     EXPECT_EQ(memos.ReadField(MemoField::kEveryDay), QVariant(false));
@@ -320,7 +313,7 @@ TEST_F(MemoDetailTest, DeleteMarksNothingOnNoAndRemovesOnlyThisMemoOnYes)
     select(1);
     auto detail = openDetail();
     fake.messages.answer = false;
-    QTest::mouseClick(in<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
     ASSERT_EQ(fake.messages.shown.size(), 1);
     EXPECT_EQ(fake.messages.shown[0].first, QStringLiteral("你确定要删除这条信息吗？"));
     EXPECT_EQ(fake.messages.shown[0].second, MessageBoxKind::YesNoQuestion);
@@ -329,7 +322,7 @@ TEST_F(MemoDetailTest, DeleteMarksNothingOnNoAndRemovesOnlyThisMemoOnYes)
     EXPECT_NE(detail->result(), QDialog::Accepted);
 
     fake.messages.answer = true;
-    QTest::mouseClick(in<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
     EXPECT_EQ(detail->result(), QDialog::Accepted);
     EXPECT_EQ(numbersInFile(), QStringList({"01", "03"}));
     ASSERT_TRUE(memos.GoTo(3));
@@ -345,8 +338,8 @@ TEST_F(MemoDetailTest, WithNoMemoToShowEditAndDeleteSaySoAndChangeNothing)
     auto empty = openDetail();
     EXPECT_EQ(empty->memoRecord(), 0);
     fake.messages.answer = true;
-    QTest::mouseClick(in<QPushButton>(*empty, "按钮1"), Qt::LeftButton);
-    QTest::mouseClick(in<QPushButton>(*empty, "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*empty, "按钮1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*empty, "按钮2"), Qt::LeftButton);
     ASSERT_EQ(fake.messages.shown.size(), 2);
     for (const auto& shown : fake.messages.shown)
         EXPECT_EQ(shown.first, zuruzo::kNoMemoSelected.text);
@@ -361,8 +354,8 @@ TEST_F(MemoDetailTest, WithNoMemoToShowEditAndDeleteSaySoAndChangeNothing)
     ASSERT_TRUE(memos.MarkDeleted());
     ASSERT_TRUE(memos.PurgeCurrent());
     fake.messages.shown.clear();
-    QTest::mouseClick(in<QPushButton>(*gone, "按钮1"), Qt::LeftButton);
-    QTest::mouseClick(in<QPushButton>(*gone, "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*gone, "按钮1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*gone, "按钮2"), Qt::LeftButton);
     ASSERT_EQ(fake.messages.shown.size(), 2);
     for (const auto& shown : fake.messages.shown)
         EXPECT_EQ(shown.first, kMemoGone.text);

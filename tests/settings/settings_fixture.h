@@ -3,12 +3,13 @@
 // The settings window over a temporary run directory, built and loaded as the program
 // builds it, with recording services and a file dialog the test answers; a second handle
 // on each file looks at them as the other programs do.
+#include "fake_file_chooser.h"
 #include "fake_services.h"
-#include "file_chooser.h"
 #include "memo_record.h"
 #include "record_file.h"
 #include "settings_services.h"
 #include "settings_window.h"
+#include "settings_window_access.h"
 #include "temp_run_directory.h"
 
 #include <QTabBar>
@@ -18,22 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
-
-struct FakeFileChooser final : FileChooser {
-    struct Request {
-        QString directory;
-        QString filter;
-    };
-    QList<Request> requests;
-    std::optional<QString> answer; // nothing: the dialog is cancelled
-    std::optional<QString> ChooseFileToOpen(QWidget*, const QString& directory,
-                                            const QString& filter) override
-    {
-        requests.append({directory, filter});
-        return answer;
-    }
-};
 
 class SettingsWindowTest : public ::testing::Test {
 protected:
@@ -54,19 +39,12 @@ protected:
     }
 
     // Brings a tab to the front as a user does, by its tab.
-    void clickTab(int index)
-    {
-        QTabBar* bar = window->tabs()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        ASSERT_EQ(window->tabs()->currentIndex(), index);
-    }
+    void clickTab(int index) { ASSERT_TRUE(ClickTab(*window, index)); }
 
     template <typename Widget>
     Widget* child(const char* name) const
     {
-        auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return Control<Widget>(*window, name);
     }
 
     TempRunDirectory run;
