@@ -10,12 +10,19 @@
 #include "settings_record.h"
 #include "tone_wav.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace SettingsField;
 
@@ -141,6 +148,48 @@ TEST_F(BasicTabTest, TrialPlaysWhatTheRecordHoldsAndOnlyFromThisComputer)
     ASSERT_TRUE(settings.WriteField(kRingtonePath, QString()));
     QTest::mouseClick(child<QPushButton>("超级按钮2"), Qt::LeftButton);
     EXPECT_NE(player().statusText(), media::PlayerStatus::kPlaying);
+}
+
+TEST(DesktopFileChooserTest, ShowsTheFilterAsWrittenAndListsMatchesInAnyCase)
+{
+    QTemporaryDir music;
+    ASSERT_TRUE(music.isValid());
+    for (const char* name : {"a.mid", "B.Wav", "c.MP3", "d.wp3", "e.txt"}) {
+        QFile file(music.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString described;
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        described = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->itemText(0);
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        const auto shownNames = [view] {
+            QStringList names;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                names << view->model()->index(row, 0, root).data().toString();
+            names.sort();
+            return names;
+        };
+        // The folder is read in the background; what the filter hides never comes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownNames().size() >= 3; }, 5000));
+        QTest::qWait(200);
+        listed = shownNames();
+        QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, "B.Wav");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    DesktopFileChooser chooser;
+    const std::optional<QString> chosen = chooser.ChooseFileToOpen(
+        nullptr, music.path(),
+        QStringLiteral("音频文件(*.MID;*.WAV;*.WP3;*.WMA)|*.MID;*.WAV;*.MP3;*.WMA"));
+    EXPECT_EQ(described.trimmed(), QStringLiteral("音频文件(*.MID;*.WAV;*.WP3;*.WMA)"));
+    EXPECT_EQ(listed, QStringList({"B.Wav", "a.mid", "c.MP3"}));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, music.filePath(QStringLiteral("B.Wav")));
 }
 
 } // namespace
