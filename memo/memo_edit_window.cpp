@@ -1,92 +1,25 @@
 #include "memo_edit_window.h"
 
-#include "memo_checks.h"
-#include "memo_dates.h"
-#include "memo_record.h"
-#include "pictures.h"
-#include "platform/animated_picture_box.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
-#include "text_spin_box.h"
+#include "record_file.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 
 namespace tavik {
 
-namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QRect& place)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
-} // namespace
-
 MemoEditWindow::MemoEditWindow(RecordFile& memos, int firedMemoRecord, Services& services,
                                QWidget* parent)
-    : QDialog(parent,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
-    , memos_(memos)
+    : MemoEditorDialog(memos, MemoEditor::ReminderEdit, services, Look{}, parent)
     , firedMemoRecord_(firedMemoRecord)
-    , services_(services)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("MemoEditWindow"));
     setWindowTitle(QStringLiteral("提醒设置窗口"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(kWidth, kHeight);
-    buildControls();
     OnMemoEditorCreated();
-}
-
-void MemoEditWindow::buildControls()
-{
-    auto* 分组框1 = Named(new QGroupBox(QStringLiteral("备忘事项及提醒时间"), this), "分组框1",
-                          QRect(10, 8, 354, 58));
-    编辑框1_ = Named(new QLineEdit(分组框1), "编辑框1", QRect(10, 24, 70, 22));
-    编辑框1_->setEnabled(false);
-    日期框1_ = Named(new QDateEdit(分组框1), "日期框1", QRect(88, 24, 118, 22));
-    日期框1_->setCalendarPopup(true);
-    日期框1_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    日期框1_->setDate(services_.time.Now().date());
-    编辑框3_ = Named(new TextSpinBox(0, 23, 分组框1), "编辑框3", QRect(214, 24, 44, 22));
-    Named(new QLabel(QStringLiteral("点"), 分组框1), "透明标签2", QRect(260, 24, 18, 22));
-    编辑框4_ = Named(new TextSpinBox(0, 59, 分组框1), "编辑框4", QRect(280, 24, 44, 22));
-    Named(new QLabel(QStringLiteral("分"), 分组框1), "透明标签3", QRect(326, 24, 18, 22));
-
-    auto* 分组框2 = Named(new QGroupBox(QStringLiteral("备忘事项的内容"), this), "分组框2",
-                          QRect(10, 72, 354, 178));
-    编辑框5_ = Named(new QPlainTextEdit(分组框2), "编辑框5", QRect(10, 22, 334, 146));
-    QFont textFont(QStringLiteral("宋体"));
-    textFont.setPixelSize(16);
-    编辑框5_->setFont(textFont);
-
-    auto* 分组框3 = Named(new QGroupBox(QStringLiteral("是否每一天提醒"), this), "分组框3",
-                          QRect(10, 256, 270, 60));
-    选择框1_ = Named(new QCheckBox(QStringLiteral("每一天提醒："), 分组框3), "选择框1",
-                     QRect(14, 26, 160, 22));
-    图片框1_ = Named(new AnimatedPictureBox(this), "图片框1", QRect(294, 260, 60, 53));
-    图片框1_->setFrames(MemoBellAnimationFrames(), kMemoBellFrameMs);
-
-    按钮1_ = Named(new QPushButton(QStringLiteral("修改"), this), "按钮1", QRect(30, 334, 80, 28));
-    按钮2_ = Named(new QPushButton(QStringLiteral("删除"), this), "按钮2", QRect(147, 334, 80, 28));
-    按钮3_ = Named(new QPushButton(QStringLiteral("确定"), this), "按钮3", QRect(264, 334, 80, 28));
-    for (QPushButton* button : {按钮1_, 按钮2_, 按钮3_})
-        button->setAutoDefault(false);
-    connect(按钮1_, &QPushButton::clicked, this, &MemoEditWindow::SaveMemoEdits);
-    connect(按钮2_, &QPushButton::clicked, this, &MemoEditWindow::DeleteMemo);
-    connect(按钮3_, &QPushButton::clicked, this, &MemoEditWindow::CloseMemoEditor);
 }
 
 void MemoEditWindow::OnMemoEditorCreated()
@@ -96,20 +29,7 @@ void MemoEditWindow::OnMemoEditorCreated()
     LoadMemoIntoEditor();
 }
 
-void MemoEditWindow::LoadMemoIntoEditor()
-{
-    编辑框1_->setText(memos_.ReadText(MemoField::kNumber) + QStringLiteral(" 项"));
-    编辑框3_->setText(memos_.ReadText(MemoField::kHour));
-    编辑框4_->setText(memos_.ReadText(MemoField::kMinute));
-    编辑框5_->setPlainText(memos_.ReadText(MemoField::kText));
-    选择框1_->setChecked(memos_.ReadFlag(MemoField::kEveryDay));
-    // An every-day memo names no date: the box keeps today's, which a save writes once
-    // the user unticks every day.
-    if (!选择框1_->isChecked())
-        日期框1_->setDate(ToDateTime(memos_.ReadField(MemoField::kDate)).date());
-}
-
-bool MemoEditWindow::goToFiredMemo()
+bool MemoEditWindow::goToMemo()
 {
     if (memos_.GoTo(firedMemoRecord_))
         return true;
@@ -117,62 +37,9 @@ bool MemoEditWindow::goToFiredMemo()
     return false;
 }
 
-void MemoEditWindow::SaveMemoEdits()
-{
-    if (!goToFiredMemo())
-        return;
-    MemoCheckInput input;
-    input.hour = 编辑框3_->text();
-    input.minute = 编辑框4_->text();
-    input.everyDay = 选择框1_->isChecked();
-    input.date = QDateTime(日期框1_->date(), QTime(0, 0));
-    input.now = services_.time.Now();
-    if (const auto failure = CheckMemo(MemoEditor::ReminderEdit, input)) {
-        services_.messages.ShowMessageBox(this, failure->text, failure->kind);
-        return;
-    }
-
-    const QString text = 编辑框5_->toPlainText();
-    memos_.WriteField(MemoField::kDate, MemoDateText(input.date, input.everyDay));
-    memos_.WriteField(MemoField::kHour, input.hour);
-    memos_.WriteField(MemoField::kMinute, input.minute);
-    memos_.WriteField(MemoField::kText, text);
-    memos_.WriteField(MemoField::kEveryDay, input.everyDay);
-
-    const MemoMessage& result = MemoSaveMessage(memos_, input.hour, input.minute, text);
-    // Every written field must read back, the date and the flag too.
-    const bool allBack = &result == &kMemoSaved
-        && memos_.ReadText(MemoField::kDate) == MemoDateText(input.date, input.everyDay)
-        && memos_.ReadField(MemoField::kEveryDay) == QVariant(input.everyDay);
-    const MemoMessage& shown = allBack ? kMemoSaved : kMemoNotSaved;
-    services_.messages.ShowMessageBox(this, shown.text, shown.kind);
-    if (allBack)
-        accept();
-}
-
-void MemoEditWindow::DeleteMemo()
-{
-    if (!goToFiredMemo())
-        return;
-    // Marked only after the Yes, and only this memo purged: a mark the settings program
-    // set meanwhile stays its own.
-    if (!services_.messages.ShowMessageBox(this, kMemoDeleteQuestion.text,
-                                           kMemoDeleteQuestion.kind))
-        return;
-    if (!goToFiredMemo())
-        return;
-    if (memos_.MarkDeleted() && memos_.PurgeCurrent())
-        accept();
-}
-
-void MemoEditWindow::CloseMemoEditor()
-{
-    reject();
-}
-
 void MemoEditWindow::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    MemoEditorDialog::showEvent(event);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -183,7 +50,7 @@ void MemoEditWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    MemoEditorDialog::keyPressEvent(event);
 }
 
 } // namespace tavik

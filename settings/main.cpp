@@ -1,5 +1,6 @@
 // zuruzo, the settings program: one window of four tabs over the settings record and the
 // memo file; every setting is written the moment its control changes.
+#include "file_chooser.h"
 #include "settings_services.h"
 #include "settings_window.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
         return 1;
     QApplication application(argc, argv);
     SystemServices system;
-    zuruzo::SettingsServices services{system.services()};
+    DesktopFileChooser fileChooser;
+    zuruzo::SettingsServices services{system.services(), fileChooser};
     zuruzo::SettingsWindow window(RunDirectory::OfThisProgram(), services);
     window.show();
     QTimer::singleShot(0, &window, &zuruzo::SettingsWindow::OnSettingsWindowCreated);

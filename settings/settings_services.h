@@ -3,6 +3,7 @@
 #include "autorun_entry.h"
 #include "colour_chooser.h"
 #include "daytime_client_settings.h"
+#include "file_chooser.h"
 #include "platform/services.h"
 #include "system_clock_setter.h"
 #include "web_page_opener.h"
@@ -16,6 +17,8 @@ namespace zuruzo {
 
 struct SettingsServices {
     Services& common;
+    // The ringtone's open-file dialog.
+    FileChooser& fileChooser;
     // The skin tab's hand colour dialog and its skin download page; the desktop's own
     // unless a test puts others in place.
     ColourChooser& colours = DesktopColourChooser();

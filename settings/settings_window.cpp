@@ -6,8 +6,10 @@
 #include "platform/program_icon.h"
 #include "skin_tab.h"
 #include "system_tab.h"
+#include "system_time_text.h"
 
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zuruzo {
 
@@ -39,6 +41,11 @@ SettingsWindow::SettingsWindow(const RunDirectory& runDirectory, SettingsService
     connect(skin_, &SkinTab::okClicked, this, &SettingsWindow::onOk);
     connect(memo_, &MemoTab::okClicked, this, &SettingsWindow::onOk);
     connect(system_, &SystemTab::okClicked, this, &SettingsWindow::onOk);
+
+    时钟1_ = new QTimer(this);
+    时钟1_->setInterval(1000);
+    connect(时钟1_, &QTimer::timeout, this, &SettingsWindow::ShowSystemTime);
+    connect(this, &SettingsWindow::systemTimeShown, system_, &SystemTab::showSystemTime);
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -55,6 +62,13 @@ void SettingsWindow::OnSettingsWindowCreated()
     basic_->loadSettings();
     skin_->loadSettings();
     system_->loadSettings();
+    ShowSystemTime();
+    时钟1_->start();
+}
+
+void SettingsWindow::ShowSystemTime()
+{
+    emit systemTimeShown(SystemTimeText(services_.common.time.Now()));
 }
 
 void SettingsWindow::onTabChanged(int index)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QTabWidget;
+class QTimer;
 
 namespace zuruzo {
 
@@ -35,8 +36,10 @@ public:
     ~SettingsWindow() override;
 
     // Opens both files, then loads the settings into the controls; a file that does not
-    // open is said in a message box.
+    // open is said in a message box. Starts the system time display.
     void OnSettingsWindowCreated();
+    // The system time, from the program's time source, for the system tab's display.
+    void ShowSystemTime();
 
     QTabWidget* tabs() const { return tabs_; }
     BasicTab* basicTab() const { return basic_; }
@@ -45,6 +48,11 @@ public:
     SystemTab* systemTab() const { return system_; }
     SettingsModel& settings() { return settings_; }
     RecordFile& memos() { return memos_; }
+    QTimer& systemTimeTimer() const { return *时钟1_; }
+
+signals:
+    // Each second, whichever tab is in front: the text of the system time display.
+    void systemTimeShown(const QString& text);
 
 private:
     void onTabChanged(int index);
@@ -59,6 +67,7 @@ private:
     SkinTab* skin_ = nullptr;
     MemoTab* memo_ = nullptr;
     SystemTab* system_ = nullptr;
+    QTimer* 时钟1_ = nullptr;
 };
 
 } // namespace zuruzo

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsNumberInUse(RecordFile& memos, int number)
+bool IsNumberInUse(RecordFile& memos, double number)
 {
     memos.GoFirst();
     return memos.FindRecord([number](const RecordFile& memo) {
@@ -14,6 +14,11 @@ bool IsNumberInUse(RecordFile& memos, int number)
 }
 
 } // namespace
+
+bool FindMemoByNumber(RecordFile& memos, const QString& number)
+{
+    return IsNumberInUse(memos, ToNumber(number));
+}
 
 QString NextMemoNumber(RecordFile& memos)
 {

@@ -14,3 +14,7 @@ QString NextMemoNumber(RecordFile& memos);
 
 // True when a record's 序号, read as text, is exactly this text.
 bool IsMemoNumberTaken(RecordFile& memos, const QString& number);
+
+// Makes current the first record whose 序号, read as any type and made a number, names
+// the number of this text (within 1e-7); false, with no current record, when none does.
+bool FindMemoByNumber(RecordFile& memos, const QString& number);

@@ -342,6 +342,24 @@ struct RecordFile::Store {
         return true;
     }
 
+    // The kind a value is stored as in the field; nullopt, with the reason, when the
+    // field is missing or the value does not fit it.
+    static std::optional<ValueKind> kindToWrite(const Field* field, const QString& name,
+                                                const QVariant& value, QString& error)
+    {
+        if (field == nullptr)
+            return std::nullopt;
+        const std::optional<ValueKind> kind = KindOf(value);
+        if (kind && Fits(field->type, *kind))
+            return kind;
+        Fail(error,
+             QStringLiteral("field %1 is a %2 field; a value of type %3 does not fit")
+                 .arg(name, FieldTypeName(field->type),
+                      QString::fromLatin1(value.metaType().name() ? value.metaType().name()
+                                                                  : "none")));
+        return std::nullopt;
+    }
+
     const Field* field(const QString& name, QString& error) const
     {
         const auto found = fieldsByName.constFind(name);
@@ -700,15 +718,9 @@ bool RecordFile::WriteField(const QString& name, const QVariant& value)
     if (!store_)
         return Fail(lastError_, NotOpenError(openFailure_));
     const Store::Field* field = store_->field(name, lastError_);
-    if (field == nullptr)
+    const std::optional<ValueKind> kind = store_->kindToWrite(field, name, value, lastError_);
+    if (!kind)
         return false;
-    const std::optional<ValueKind> kind = KindOf(value);
-    if (!kind || !Fits(field->type, *kind))
-        return Fail(lastError_,
-                    QStringLiteral("field %1 is a %2 field; a value of type %3 does not fit")
-                        .arg(name, FieldTypeName(field->type),
-                             QString::fromLatin1(value.metaType().name() ? value.metaType().name()
-                                                                         : "none")));
     if (store_->current == 0)
         return Fail(lastError_, QStringLiteral("no current record"));
     // One statement, so the check that the record is still there and the write are one
@@ -780,6 +792,44 @@ bool RecordFile::AppendRecord()
     if (!store_->db.query("INSERT INTO records(deleted) VALUES(0)").run())
         return Fail(lastError_, store_->databaseError());
     store_->current = store_->db.lastInsertId();
+    ++changes_;
+    lastError_.clear();
+    return true;
+}
+
+bool RecordFile::AppendRecordWith(const QList<std::pair<QString, QVariant>>& values)
+{
+    if (!store_)
+        return Fail(lastError_, NotOpenError(openFailure_));
+    // Every value is checked before anything is written.
+    QList<std::pair<const Store::Field*, ValueKind>> checked;
+    for (const auto& [name, value] : values) {
+        const Store::Field* field = store_->field(name, lastError_);
+        const std::optional<ValueKind> kind = store_->kindToWrite(field, name, value, lastError_);
+        if (!kind)
+            return false;
+        checked.append({field, *kind});
+    }
+    SqliteDatabase& db = store_->db;
+    if (!db.execute("BEGIN IMMEDIATE"))
+        return Fail(lastError_, store_->databaseError());
+    bool written = db.query("INSERT INTO records(deleted) VALUES(0)").run();
+    const qint64 number = written ? db.lastInsertId() : 0;
+    for (qsizetype i = 0; written && i < values.size(); ++i) {
+        auto query = db.query("INSERT INTO field_values(record, field, kind, value)"
+                              " VALUES(?1, ?2, ?3, ?4) ON CONFLICT(record, field) DO UPDATE"
+                              " SET kind = excluded.kind, value = excluded.value");
+        query.bind(1, number)
+            .bind(2, checked[i].first->id)
+            .bind(3, static_cast<qint64>(checked[i].second));
+        written = BindValue(query, 4, checked[i].second, values[i].second).run();
+    }
+    if (!written || !db.execute("COMMIT")) {
+        const QString problem = store_->databaseError();
+        db.execute("ROLLBACK");
+        return Fail(lastError_, problem);
+    }
+    store_->current = number;
     ++changes_;
     lastError_.clear();
     return true;

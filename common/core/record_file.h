@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A password-protected file of numbered records with named, typed fields, a current
 // record and deletion marks; kept in SQLite so that several programs can hold one file
@@ -116,6 +117,11 @@ public:
     bool FindRecord(const std::function<bool(const RecordFile&)>& condition);
 
     bool AppendRecord();
+    // Appends a record holding these values, all in one transaction: another program
+    // sees either no new record or the record with every value. Each value must fit
+    // its field, as for WriteField; when one does not, nothing is written. On success
+    // the new record is current.
+    bool AppendRecordWith(const QList<std::pair<QString, QVariant>>& values);
     bool MarkDeleted();
     bool Undelete();
     bool IsMarkedDeleted() const;

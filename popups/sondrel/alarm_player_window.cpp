@@ -74,7 +74,7 @@ void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory, MessageBo
 
 void AlarmPlayerWindow::closeWhenStopped()
 {
-    if (IsStoppedStatus(播放器1_->statusText()))
+    if (media::IsStoppedStatus(播放器1_->statusText()))
         close();
 }
 

@@ -9,9 +9,13 @@
 class QLabel;
 class QTimer;
 
+namespace media {
+class MediaPlayerWidget;
+}
+
 namespace sondrel {
 
-class MediaPlayerWidget;
+using media::MediaPlayerWidget;
 class PictureButton;
 
 // The ringer's only window: a small borderless player that plays the alarm ringtone

@@ -56,9 +56,7 @@ TEST(ClockTriggersTest, AlarmAndWarningStartTheRealProgramsWhichEndByThemselves)
 
     FakeServices fakes;
     SystemServices system;
-    Services services{fakes.time,     system.services().programs,
-                      fakes.sounds,   fakes.shutdown,
-                      fakes.messages, fakes.files};
+    Services services = fakes.startingProgramsWith(system.services().programs);
     ClockWindow clock(run.runDirectory(), services);
     clock.OnClockWindowCreated();
     clock.ticker().stop();

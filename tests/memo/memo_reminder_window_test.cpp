@@ -4,9 +4,10 @@
 #include "memo_edit_window.h"
 #include "memo_fixture.h"
 #include "memo_reminder_window.h"
+#include "memo_save_case.h"
 #include "platform/animated_picture_box.h"
+#include "platform/text_spin_box.h"
 #include "temp_run_directory.h"
-#include "text_spin_box.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -175,31 +176,16 @@ TEST_F(MemoWindowsTest, EditorLoadsTheMemo)
     EXPECT_FALSE(editor.findChild<QCheckBox*>(QStringLiteral("选择框1"))->isChecked());
 }
 
-struct SaveCase {
-    const char* name;
-    QString hour;
-    QString minute;
-    QDate date;
-    bool everyDay;
-    QString message;
-    MessageBoxKind kind;
-};
-
 TEST_F(MemoWindowsTest, SaveChecksWritesAndReadsBack)
 {
-    const QList<SaveCase> cases = {
-        {"hour 24", "24", "0", QDate(2008, 1, 6), false, "[记事时]的时间值超出了范围，请重新输入！",
-         MessageBoxKind::Stop},
-        {"minute 60", "9", "60", QDate(2008, 1, 6), false,
-         "[记事分]的时间值超出了范围，请重新输入！", MessageBoxKind::Stop},
-        {"yesterday", "11", "0", QDate(2008, 1, 4), false,
-         "提醒日期不能小于系统现行日期,请重新输入！", MessageBoxKind::Exclamation},
-        {"yesterday every day", "11", "0", QDate(2008, 1, 4), true, "备忘信息修改成功！",
-         MessageBoxKind::Information},
-        {"tomorrow", "08", "05", QDate(2008, 1, 6), false, "备忘信息修改成功！",
-         MessageBoxKind::Information},
-    };
-    for (const SaveCase& c : cases) {
+    const QList<MemoSaveCase> cases = RefusedMemoEdits()
+        + QList<MemoSaveCase>{
+            {"yesterday every day", "11", "0", QDate(2008, 1, 4), true, "备忘信息修改成功！",
+             MessageBoxKind::Information},
+            {"tomorrow", "08", "05", QDate(2008, 1, 6), false, "备忘信息修改成功！",
+             MessageBoxKind::Information},
+        };
+    for (const MemoSaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         fake.messages.shown.clear();
         const int fired = AddMemo(memos, {DateText(2008, 1, 5), "10", "30", "旧"});

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace sondrel;
+using namespace media;
 
 TEST(SondrelMidi, RendersTheWholeSongAsAnAudibleWav)
 {

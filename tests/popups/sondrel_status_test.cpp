@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace sondrel;
+using namespace media;
 using State = QMediaPlayer::PlaybackState;
 using Media = QMediaPlayer::MediaStatus;
 

@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace sondrel;
+using namespace media;
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Setting the computer's clock from a Daytime server: a server of our own on 127.0.0.1
 // sends the chosen line, whole, in pieces, or not at all, and a recording setter stands
 // in for the computer's clock.
-#include "clock_setter_fake.h"
 #include "eventually.h"
+#include "fake_clock_setter.h"
+#include "fake_file_chooser.h"
 #include "fake_services.h"
 #include "ini_file.h"
 #include "ini_keys.h"
@@ -154,7 +155,8 @@ protected:
     SettingsModel settings;
     FakeServices fakes;
     std::shared_ptr<RecordingClockSetter> clock = std::make_shared<RecordingClockSetter>();
-    SettingsServices services{fakes.services};
+    FakeFileChooser files;
+    SettingsServices services{fakes.services, files};
     std::unique_ptr<SystemTab> tab;
 };
 

@@ -1,7 +1,8 @@
 // The system tab: the start-up entry its "确定" writes into a real autostart folder, read
 // back and split as a desktop launcher would; the local zone picker against GMT.ini.
-#include "clock_setter_fake.h"
 #include "eventually.h"
+#include "fake_clock_setter.h"
+#include "fake_file_chooser.h"
 #include "fake_services.h"
 #include "ini_file.h"
 #include "ini_keys.h"
@@ -221,7 +222,8 @@ protected:
     SettingsModel settings;
     FakeServices fakes;
     std::shared_ptr<RecordingClockSetter> clock = std::make_shared<RecordingClockSetter>();
-    SettingsServices services{fakes.services};
+    FakeFileChooser files;
+    SettingsServices services{fakes.services, files};
 };
 
 TEST_F(SystemTabTest, OkRegistersTheClockOfAnyRunDirectoryAsOneArgument)

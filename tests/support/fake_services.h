@@ -59,4 +59,10 @@ public:
     Messages messages;
     Files files;
     Services services{time, programs, sounds, shutdown, messages, files};
+
+    // These services, but with programs started for real.
+    Services startingProgramsWith(ProgramStarter& realPrograms)
+    {
+        return Services{time, realPrograms, sounds, shutdown, messages, files};
+    }
 };

@@ -45,6 +45,16 @@ QRect WindowGeometry(const QString& windowId)
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
+double WindowOpacity(const QString& windowId)
+{
+    const QString property
+        = RunCommand(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_WINDOW_OPACITY")});
+    static const QRegularExpression value(QStringLiteral("=\\s*(\\d+)"));
+    const QRegularExpressionMatch match = value.match(property);
+    return match.hasMatch() ? match.captured(1).toDouble() / 0xffffffffu : 1.0;
+}
+
 void MoveWindow(const QString& windowId, int x, int y)
 {
     RunCommand(QStringLiteral("xdotool"),

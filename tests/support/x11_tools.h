@@ -12,6 +12,9 @@ QString WaitForWindow(qint64 pid, const QString& title, int timeoutMs = 15000);
 // Its place and size on the screen; an empty rectangle if it has gone.
 QRect WindowGeometry(const QString& windowId);
 void MoveWindow(const QString& windowId, int x, int y);
+// The opacity the window asks the compositor for (_NET_WM_WINDOW_OPACITY), 0 … 1;
+// 1 when it asks for none.
+double WindowOpacity(const QString& windowId);
 void ClickAt(int x, int y, int button);
 // xdotool key names, e.g. "Down", "Return", "x".
 void PressKeys(const QStringList& keys);

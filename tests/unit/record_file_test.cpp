@@ -434,6 +434,46 @@ TEST_F(RecordFileTest, PurgeCurrentRemovesOnlyTheCurrentMarkedRecord)
     EXPECT_FALSE(reminder.Skip());
 }
 
+TEST_F(RecordFileTest, ARecordAppendedWithItsValuesIsSeenWholeOrNotAtAll)
+{
+    const QString file = storeWithTexts({"a"});
+    RecordFile writer;
+    RecordFile reader;
+    ASSERT_TRUE(writer.Open(file, kPassword));
+    ASSERT_TRUE(reader.Open(file, kPassword));
+
+    ASSERT_TRUE(
+        writer.AppendRecordWith({{kText, QStringLiteral("b")}, {kFlag, true}, {kNumber, 2.5}}))
+        << writer.lastError().toStdString();
+    EXPECT_EQ(writer.CurrentRecordNumber(), 2);
+    EXPECT_EQ(writer.ReadText(kText), QStringLiteral("b"));
+    ASSERT_TRUE(reader.GoTo(2));
+    EXPECT_EQ(reader.ReadField(kFlag), QVariant(true));
+    EXPECT_EQ(reader.ReadField(kNumber), QVariant(2.5));
+
+    // A value that does not fit its field, or a field that is not declared: nothing at all.
+    EXPECT_FALSE(writer.AppendRecordWith({{kText, QStringLiteral("c")}, {kFlag, 1.0}}));
+    EXPECT_FALSE(writer.AppendRecordWith({{kText, QStringLiteral("c")}, {"无此字段", true}}));
+    EXPECT_EQ(reader.RecordCount(), 2);
+
+    // The store itself fails at the third value: the record and its first values go
+    // with it, so no reader ever meets the record half written.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON field_values"
+                           " WHEN NEW.field = 2 BEGIN SELECT RAISE(ABORT, 'full disk'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_FALSE(
+        writer.AppendRecordWith({{kText, QStringLiteral("c")}, {kFlag, false}, {kNumber, 3}}));
+    EXPECT_FALSE(writer.lastError().isEmpty());
+    EXPECT_EQ(reader.RecordCount(), 2);
+    EXPECT_FALSE(reader.GoTo(3));
+    EXPECT_EQ(reader.ReadAllRecords({kText}).size(), 2);
+}
+
 TEST_F(RecordFileTest, ARecordPurgedByAnotherProgramIsGoneForTheHolderOfItsNumber)
 {
     const QString file = storeWithTexts({"a", "b", "c"});

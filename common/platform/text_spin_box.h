@@ -11,6 +11,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // How many characters may be typed; unlimited unless set.
+    void setMaxLength(int length);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;

@@ -1,4 +1,4 @@
-#include "text_spin_box.h"
+#include "platform/text_spin_box.h"
 
 #include "values.h"
 
@@ -23,6 +23,11 @@ QString TextSpinBox::text() const
 void TextSpinBox::setText(const QString& text)
 {
     lineEdit()->setText(text);
+}
+
+void TextSpinBox::setMaxLength(int length)
+{
+    lineEdit()->setMaxLength(length);
 }
 
 void TextSpinBox::stepBy(int steps)

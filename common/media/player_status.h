@@ -3,7 +3,7 @@
 #include <QMediaPlayer>
 #include <QString>
 
-namespace sondrel {
+namespace media {
 
 // The status texts the player shows, worded as the desktop's usual media player words
 // them. Only "已停止" has a meaning beyond the display: the ringer ends on it.
@@ -42,4 +42,4 @@ QString UndecodableReason(const QString& fileName);
 // blank, keeps the window open.
 bool IsStoppedStatus(const QString& statusText);
 
-} // namespace sondrel
+} // namespace media

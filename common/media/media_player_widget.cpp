@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace sondrel {
+namespace media {
 
 namespace {
 
@@ -323,4 +323,4 @@ void MediaPlayerWidget::updateStatus()
     emit statusTextChanged(status_);
 }
 
-} // namespace sondrel
+} // namespace media

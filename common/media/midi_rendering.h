@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace sondrel {
+namespace media {
 
 // Whether a file's first bytes are those of a Standard MIDI File ("MThd").
 bool LooksLikeMidi(const QByteArray& head);
@@ -21,4 +21,4 @@ MidiRendering RenderMidiAsWav(const QByteArray& midi);
 
 inline constexpr int kLongestMidiSeconds = 600;
 
-} // namespace sondrel
+} // namespace media

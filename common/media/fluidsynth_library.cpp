@@ -1,10 +1,10 @@
 #include "fluidsynth_library.h"
 
-#include "sondrel_log.h"
+#include "media_log.h"
 
 #include <QLibrary>
 
-namespace sondrel {
+namespace media {
 
 namespace {
 
@@ -13,7 +13,7 @@ bool Resolve(QLibrary& library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     if (!function)
-        qCWarning(lcSondrel, "FluidSynth lacks %s", name);
+        qCWarning(lcMedia, "FluidSynth lacks %s", name);
     return function != nullptr;
 }
 
@@ -22,7 +22,7 @@ std::optional<FluidSynthLibrary> Load()
     // Never unloaded: the library keeps threads and globals of its own.
     static QLibrary library(QStringLiteral("fluidsynth"), 3);
     if (!library.load()) {
-        qCWarning(lcSondrel, "no MIDI synthesiser: %ls", qUtf16Printable(library.errorString()));
+        qCWarning(lcMedia, "no MIDI synthesiser: %ls", qUtf16Printable(library.errorString()));
         return std::nullopt;
     }
     FluidSynthLibrary f{};
@@ -49,9 +49,9 @@ std::optional<FluidSynthLibrary> Load()
             level,
             [](int messageLevel, const char* message, void*) {
                 if (messageLevel <= 2)
-                    qCWarning(lcSondrel, "FluidSynth: %s", message);
+                    qCWarning(lcMedia, "FluidSynth: %s", message);
                 else
-                    qCDebug(lcSondrel, "FluidSynth: %s", message);
+                    qCDebug(lcMedia, "FluidSynth: %s", message);
             },
             nullptr);
     }
@@ -66,4 +66,4 @@ const std::optional<FluidSynthLibrary>& LoadFluidSynth()
     return library;
 }
 
-} // namespace sondrel
+} // namespace media

@@ -13,7 +13,7 @@ class QSlider;
 class QToolButton;
 class QUrl;
 
-namespace sondrel {
+namespace media {
 
 // A small audio player with its own controls (play/pause, stop, position, volume) and a
 // status area. Setting the media location opens the file and plays it once; the status
@@ -75,4 +75,4 @@ private:
     QString status_;
 };
 
-} // namespace sondrel
+} // namespace media

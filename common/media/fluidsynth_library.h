@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace sondrel {
+namespace media {
 
 // The few functions of the FluidSynth synthesiser that render a MIDI file, resolved
 // from its runtime library when a MIDI ringtone first plays. Only the runtime package
@@ -42,4 +42,4 @@ struct FluidSynthLibrary {
 // The library, loaded once; nothing when it is not installed or lacks a function.
 const std::optional<FluidSynthLibrary>& LoadFluidSynth();
 
-} // namespace sondrel
+} // namespace media

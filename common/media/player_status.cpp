@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace sondrel {
+namespace media {
 
 QString PlayerStatusText(const PlayerSnapshot& snapshot)
 {
@@ -71,4 +71,4 @@ bool IsStoppedStatus(const QString& statusText)
     return statusText == PlayerStatus::kStopped;
 }
 
-} // namespace sondrel
+} // namespace media

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace sondrel {
+namespace media {
 
 namespace {
 
@@ -178,4 +178,4 @@ MidiRendering RenderMidiAsWav(const QByteArray& midi)
     return {WavBytes(sound), {}};
 }
 
-} // namespace sondrel
+} // namespace media
