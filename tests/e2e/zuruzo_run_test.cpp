@@ -194,12 +194,10 @@ TEST_F(ZuruzoRunTest, EachTabShowsChineseGlyphs)
             = window->tabs()->tabBar()->geometry().translated(window->tabs()->geometry().topLeft());
         const TextShapes captions = CountTextShapes(shot, row, IsDarkText);
         EXPECT_GT(captions.shapes, 14 + 3) << path.toStdString();
-        // A page with controls shows their Chinese texts too.
+        // The page shows its controls' Chinese texts too.
         QWidget* page = window->tabs()->currentWidget();
-        if (!page->findChildren<QWidget*>().isEmpty()) {
-            const QRect area(page->mapTo(window.get(), QPoint(0, 0)), page->size());
-            EXPECT_GT(CountTextShapes(shot, area, IsDarkText).shapes, 30) << path.toStdString();
-        }
+        const QRect area(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+        EXPECT_GT(CountTextShapes(shot, area, IsDarkText).shapes, 30) << path.toStdString();
         std::cout << "screenshot: " << path.toStdString() << " (" << captions.shapes
                   << " shapes in the tab row)\n";
     }
