@@ -15,16 +15,16 @@
 
 int main(int argc, char** argv)
 {
+    if (!PrepareGuiPlatform())
+        return 1;
+    QApplication application(argc, argv);
+    // Known only once the application exists; before, it would be the working directory.
     const RunDirectory runDirectory = RunDirectory::OfThisProgram();
     // One watcher per run directory: two would show every memo twice and race on its
     // deletion. The lock dies with the process, however it ends.
     FileWriteLock onlyWatcher(runDirectory.file(u"Tavik"));
     if (!onlyWatcher.lock(std::chrono::milliseconds(0)))
         return 0;
-
-    if (!PrepareGuiPlatform())
-        return 1;
-    QApplication application(argc, argv);
     // The reminders are the only windows ever shown; closing one must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     SystemServices system;

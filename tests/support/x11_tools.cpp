@@ -64,3 +64,10 @@ void PressKeys(const QStringList& keys)
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
                    + keys);
 }
+
+void ChooseExitFromTheStripMenu()
+{
+    ClickAt(480, 40, 3);
+    QTest::qWait(700);
+    PressKeys({QStringLiteral("x")});
+}
