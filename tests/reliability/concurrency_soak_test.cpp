@@ -103,10 +103,7 @@ TEST(ConcurrencySoak, ClockTavikAndWritersOnOneRunDirectoryLoseNoWrite)
     InstalledProgram tavikCopy(run, QStringLiteral("Tavik"));
     InstalledProgram clock(run, QStringLiteral("clock"));
     // The clock's log, and its watcher's, which inherits it.
-    const QString clockLog = run.file(u"clock.log");
-    clock.process().setProcessChannelMode(QProcess::SeparateChannels);
-    clock.process().setStandardOutputFile(clockLog);
-    clock.process().setStandardErrorFile(clockLog, QIODevice::Append);
+    clock.captureLog();
     ASSERT_TRUE(clock.start());
     const qint64 clockPid = clock.process().processId();
     ASSERT_FALSE(WaitForWindow(clockPid, QStringLiteral("数字时钟")).isEmpty());
@@ -133,9 +130,8 @@ TEST(ConcurrencySoak, ClockTavikAndWritersOnOneRunDirectoryLoseNoWrite)
     while (soak.elapsed() < (kSoakSeconds - 4) * 1000) {
         QTest::qWait(500);
         ASSERT_EQ(clock.process().state(), QProcess::Running)
-            << "the clock ended: " << ReadAll(clockLog).toStdString();
-        ASSERT_TRUE(IsProcessRunning(tavikPid))
-            << "Tavik ended: " << ReadAll(clockLog).toStdString();
+            << "the clock ended: " << clock.log().toStdString();
+        ASSERT_TRUE(IsProcessRunning(tavikPid)) << "Tavik ended: " << clock.log().toStdString();
     }
     EXPECT_TRUE(FindWindow(clockPid, QStringLiteral("clock")).isEmpty()) << "a message box showed";
     ChooseExitFromTheStripMenu();
@@ -196,7 +192,7 @@ TEST(ConcurrencySoak, ClockTavikAndWritersOnOneRunDirectoryLoseNoWrite)
     EXPECT_EQ(ReadIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone),
               ZoneList()[57]);
 
-    const QString log = ReadAll(clockLog);
+    const QString log = clock.log();
     EXPECT_EQ(TroubleLines(log), QStringList()) << log.toStdString();
     std::printf("%d writes by %d writers in %d s (%lld memos kept, %lld deleted, %lld INI keys) "
                 "beside the clock and Tavik: none lost\n",

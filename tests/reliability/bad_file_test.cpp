@@ -1,0 +1,1 @@
+// bad INI files, skins and ringtones
