@@ -15,7 +15,6 @@
 #include "x11_tools.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -35,14 +34,6 @@ struct Damage {
     // What the box says of the cause.
     const char* cause;
 };
-
-QByteArray RandomBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
 
 const char kDamaged[] = "文件已损坏，或不是本程序的记录文件。";
 const char kNoPassword[] = "Data/passwords.ini 中没有它的密码设置。";

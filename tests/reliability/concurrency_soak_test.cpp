@@ -86,14 +86,7 @@ QStringList TroubleLines(const QString& log)
 TEST(ConcurrencySoak, ClockTavikAndWritersOnOneRunDirectoryLoseNoWrite)
 {
     TempRunDirectory run;
-    {
-        RecordFile record;
-        ASSERT_TRUE(run.openSettings(record));
-        ASSERT_TRUE(record.WriteField(kMemoOption, true));
-        ASSERT_TRUE(record.WriteField(kDigitalClockOption, true));
-        ASSERT_TRUE(record.WriteField(kChimeOption, false));
-        ASSERT_TRUE(record.WriteField(kAlarmOption, false));
-    }
+    ASSERT_TRUE(run.setClockOptions(true, true));
     // The zones the settings program would have chosen, for the strip to show.
     ASSERT_TRUE(
         WriteIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kLocalZone, ZoneList()[57]));

@@ -10,6 +10,9 @@ QByteArray FileBytes(const QString& path);
 // Replaces the file's bytes (a failure fails the test).
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
+// Noise, for a file that is nothing it should be.
+QByteArray RandomBytes(qsizetype size);
+
 // Every file below a folder by its relative path, with its bytes: what a program found
 // and what it left can be compared whole.
 using FileSnapshot = QMap<QString, QByteArray>;
