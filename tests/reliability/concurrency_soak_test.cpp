@@ -188,9 +188,9 @@ TEST(ConcurrencySoak, ClockTavikAndWritersOnOneRunDirectoryLoseNoWrite)
     const QString log = clock.log();
     EXPECT_EQ(TroubleLines(log), QStringList()) << log.toStdString();
     std::printf("%d writes by %d writers in %d s (%lld memos kept, %lld deleted, %lld INI keys) "
-                "beside the clock and Tavik: none lost\n",
+                "beside the clock and Tavik; lost: %d memos, %d INI keys\n",
                 expected.writes, kWriters, kSoakSeconds,
                 static_cast<long long>(expected.memos.size()),
                 static_cast<long long>(expected.deleted.size()),
-                static_cast<long long>(expected.iniKeys.size()));
+                static_cast<long long>(expected.iniKeys.size()), lostMemos, lostKeys);
 }
