@@ -1,5 +1,7 @@
 #include "clock_face.h"
 
+#include "clock_log.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -13,7 +15,10 @@ void ClockFace::setSkin(const QByteArray& bytes)
 {
     skinBytes_ = bytes;
     skin_ = QPixmap();
-    skin_.loadFromData(bytes);
+    // A skin that is no picture leaves the face white under its hands, and says so.
+    if (!skin_.loadFromData(bytes) && !bytes.isEmpty())
+        qCWarning(lcClock, "the skin (%lld bytes) is no picture the clock can show",
+                  static_cast<long long>(bytes.size()));
     scaleSkin();
     update();
 }

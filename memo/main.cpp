@@ -3,6 +3,7 @@
 #include "file_write_lock.h"
 #include "memo_check_window.h"
 #include "memo_edit_window.h"
+#include "memo_record.h"
 #include "memo_reminder_window.h"
 #include "platform/gui_platform.h"
 #include "platform/services.h"
@@ -10,21 +11,22 @@
 #include "run_directory.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <chrono>
 
 int main(int argc, char** argv)
 {
+    if (!PrepareGuiPlatform())
+        return 1;
+    QApplication application(argc, argv);
+    // Known only once the application exists; before, it would be the working directory.
     const RunDirectory runDirectory = RunDirectory::OfThisProgram();
     // One watcher per run directory: two would show every memo twice and race on its
     // deletion. The lock dies with the process, however it ends.
     FileWriteLock onlyWatcher(runDirectory.file(u"Tavik"));
     if (!onlyWatcher.lock(std::chrono::milliseconds(0)))
         return 0;
-
-    if (!PrepareGuiPlatform())
-        return 1;
-    QApplication application(argc, argv);
     // The reminders are the only windows ever shown; closing one must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     SystemServices system;
@@ -40,6 +42,14 @@ int main(int argc, char** argv)
         LoadWindow(reminder);
     });
     memos = &window.memos();
+    // A memo file that did not open is said once, from the event loop, so that the run
+    // flag still ends the program while the box is open; the scans meanwhile find no memo.
+    if (!memos->isOpen())
+        QTimer::singleShot(0, &window, [&] {
+            services.messages.ShowMessageBox(
+                nullptr, StoreOpenFailureText(MemoDatabasePath(runDirectory), memos->openFailure()),
+                MessageBoxKind::Stop);
+        });
     QObject::connect(&window, &tavik::MemoCheckWindow::runFlagCleared, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     return application.exec();

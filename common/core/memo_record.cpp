@@ -11,9 +11,14 @@ QList<FieldDeclaration> MemoFieldDeclarations()
     };
 }
 
+QString MemoDatabasePath(const RunDirectory& runDirectory)
+{
+    return runDirectory.file(u"Data/bwjl.edb");
+}
+
 bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory)
 {
-    return file.Open(runDirectory.file(u"Data/bwjl.edb"), MemoPassword(runDirectory));
+    return file.Open(MemoDatabasePath(runDirectory), MemoPassword(runDirectory));
 }
 
 QString MemoListLine(const RecordFile& memos)

@@ -18,6 +18,8 @@ inline const QString kEveryDay = QStringLiteral("每一天");
 
 QList<FieldDeclaration> MemoFieldDeclarations();
 
+// The path of the memo file in a run directory.
+QString MemoDatabasePath(const RunDirectory& runDirectory);
 // Opens "\Data\bwjl.edb" of the run directory with the memo password.
 bool OpenMemoDatabase(RecordFile& file, const RunDirectory& runDirectory);
 

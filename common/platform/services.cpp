@@ -96,6 +96,8 @@ class WidgetMessageBoxes final : public MessageBoxes {
 public:
     bool ShowMessageBox(QWidget* parent, const QString& text, MessageBoxKind kind) override
     {
+        // Logged as well: the one trace of what a user was told when nobody saw the box.
+        qCInfo(lcPlatform, "message box: %ls", qUtf16Printable(text));
         QMessageBox box(parent);
         box.setWindowTitle(QString());
         box.setText(text);

@@ -69,7 +69,15 @@ void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory, MessageBo
                   qUtf16Printable(settings_.error()));
         messages.ShowMessageBox(this, settings_.openFailureText(), MessageBoxKind::Stop);
     }
-    播放器1_->setMediaLocation(settings_.value(SettingsField::kRingtonePath));
+    const QString ringtone = settings_.value(SettingsField::kRingtonePath);
+    // What the player says it cannot play, also where nobody looks at the window.
+    connect(播放器1_, &MediaPlayerWidget::statusTextChanged, this,
+            [ringtone](const QString& status) {
+                if (status.startsWith(PlayerStatus::kCannotPlayPrefix))
+                    qCWarning(lcSondrel, "ringtone \"%ls\": %ls", qUtf16Printable(ringtone),
+                              qUtf16Printable(status));
+            });
+    播放器1_->setMediaLocation(ringtone);
 }
 
 void AlarmPlayerWindow::closeWhenStopped()

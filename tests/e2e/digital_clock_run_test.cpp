@@ -41,10 +41,7 @@ TEST(DigitalClockRunTest, StripReplacesTheFaceAndExitFromItsMenuEndsTheProgram)
         << "the analog face is hidden";
     EXPECT_EQ(ReadIni(run.file(GmtIni::kFile), GmtIni::kSection, GmtIni::kDigitalClockOff), "假");
 
-    // Right click on the strip's clock, then "退出 (&X)" by its access key.
-    ClickAt(480, 40, 3);
-    QTest::qWait(700);
-    PressKeys({"x"});
+    ChooseExitFromTheStripMenu();
     ASSERT_TRUE(clock.process().waitForFinished(10000)) << "the clock did not end";
     EXPECT_EQ(clock.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(clock.process().exitCode(), 0);

@@ -5,8 +5,10 @@
 #include "program_copy.h"
 #include "temp_run_directory.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,11 +35,13 @@ protected:
             }
     }
 
-    QProcess& start()
+    // Started in the run directory, as the clock starts it, or in another folder.
+    QProcess& start(const QString& workingDirectory = {})
     {
         auto& watcher = *watchers.emplace_back(std::make_unique<QProcess>());
         watcher.setProcessChannelMode(QProcess::ForwardedChannels);
-        watcher.setWorkingDirectory(run.runDirectory().path());
+        watcher.setWorkingDirectory(workingDirectory.isEmpty() ? run.runDirectory().path()
+                                                               : workingDirectory);
         watcher.start(program, {});
         EXPECT_TRUE(watcher.waitForStarted(5000));
         return watcher;
@@ -96,6 +100,22 @@ TEST_F(TavikProgram, FalseRunFlagEndsTheWatcherWithinASecond)
     // The next watcher, started while the flag is 假, ends at its first tick too.
     QProcess& next = start();
     EXPECT_TRUE(next.waitForFinished(3000));
+}
+
+// Its files are those beside the program, wherever it was started from.
+TEST_F(TavikProgram, StartedFromAnotherFolderItWatchesItsOwnRunDirectory)
+{
+    QTemporaryDir elsewhere;
+    QProcess& watcher = start(elsewhere.path());
+    settle(watcher);
+    ASSERT_EQ(watcher.state(), QProcess::Running);
+
+    TavikIniSettings ini(run.runDirectory());
+    ASSERT_TRUE(ini.setText(TavikIni::kRunFlag, QStringLiteral("假")));
+    EXPECT_TRUE(watcher.waitForFinished(3000)) << "it did not read its own run flag";
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList())
+        << "it made files in the folder it was started from";
 }
 
 } // namespace

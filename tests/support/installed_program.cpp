@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 InstalledProgram::InstalledProgram(const TempRunDirectory& runDirectory, const QString& programName)
     : path_(CopyProgramInto(runDirectory, programName))
@@ -29,6 +30,22 @@ bool InstalledProgram::CopyShippedFile(const TempRunDirectory& runDirectory,
     const QString target = runDirectory.runDirectory().path() + QDir::separator() + relative;
     QDir().mkpath(QFileInfo(target).absolutePath());
     return QFile::copy(QStringLiteral(ZORVANE_RUN_DIR) + QDir::separator() + relative, target);
+}
+
+void InstalledProgram::captureLog()
+{
+    logDirectory_ = std::make_unique<QTemporaryDir>();
+    const QString file = logDirectory_->filePath(QStringLiteral("output.log"));
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(file);
+}
+
+QString InstalledProgram::log() const
+{
+    if (!logDirectory_)
+        return {};
+    QFile file(logDirectory_->filePath(QStringLiteral("output.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 bool InstalledProgram::start()

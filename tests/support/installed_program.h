@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryDir;
+
 class TempRunDirectory;
 
 // A built program copied from the build's run directory into a test's run directory
@@ -17,6 +21,11 @@ public:
     // Copies further shipped files (e.g. "time.ico") from the build's run directory.
     static bool CopyShippedFile(const TempRunDirectory& runDirectory, const QString& relative);
 
+    // Before start(): the program's output, its log, goes to a file outside the run
+    // directory (so that the directory holds only what the program wrote), read by log().
+    void captureLog();
+    QString log() const;
+
     bool start();
     QProcess& process() { return process_; }
     QString path() const { return path_; }
@@ -24,6 +33,7 @@ public:
 private:
     QString path_;
     QProcess process_;
+    std::unique_ptr<QTemporaryDir> logDirectory_;
 };
 
 // Runs a command to its end (bounded) and returns its standard output.

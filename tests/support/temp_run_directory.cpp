@@ -21,3 +21,13 @@ bool TempRunDirectory::openSettings(RecordFile& file) const
 {
     return OpenSettingsDatabase(file, runDirectory_);
 }
+
+bool TempRunDirectory::setClockOptions(bool digitalClock, bool memoWatcher) const
+{
+    using namespace SettingsField;
+    RecordFile record;
+    return openSettings(record) && record.WriteField(kDigitalClockOption.name, digitalClock)
+        && record.WriteField(kMemoOption.name, memoWatcher)
+        && record.WriteField(kChimeOption.name, false)
+        && record.WriteField(kAlarmOption.name, false);
+}

@@ -16,6 +16,9 @@ public:
 
     // Opens the settings file of this directory (a second handle, like another program).
     bool openSettings(RecordFile& file) const;
+    // The clock's options for a start with its strip and its memo watcher, or without:
+    // the hourly chime and the alarm off, so that no sound or ringer comes of the test.
+    bool setClockOptions(bool digitalClock, bool memoWatcher) const;
 
 private:
     QTemporaryDir directory_;

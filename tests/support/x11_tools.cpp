@@ -74,3 +74,19 @@ void PressKeys(const QStringList& keys)
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
                    + keys);
 }
+
+void PressKeysIn(const QString& windowId, const QStringList& keys)
+{
+    // Focused first, then typed as a keyboard types: a key sent to the window itself is
+    // pressed by the server when the window has the focus, and its release, sent after the
+    // window closed on the press, would fail, leaving the key held down for the next window.
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
+    PressKeys(keys);
+}
+
+void ChooseExitFromTheStripMenu()
+{
+    ClickAt(480, 40, 3);
+    QTest::qWait(700);
+    PressKeys({QStringLiteral("x")});
+}

@@ -18,3 +18,9 @@ double WindowOpacity(const QString& windowId);
 void ClickAt(int x, int y, int button);
 // xdotool key names, e.g. "Down", "Return", "x".
 void PressKeys(const QStringList& keys);
+// The keys sent to that window alone, whichever window has the focus.
+void PressKeysIn(const QString& windowId, const QStringList& keys);
+
+// The clock's exit command from the digital clock strip's menu: a right click on the strip
+// at its place (380,0, 200 × 80), then "退出 (&X)" by its access key.
+void ChooseExitFromTheStripMenu();

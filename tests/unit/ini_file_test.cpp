@@ -1,3 +1,4 @@
+#include "file_snapshot.h"
 #include "gbk.h"
 #include "ini_file.h"
 
@@ -26,19 +27,6 @@
 namespace {
 
 const QString kZone = QStringLiteral("(GMT+08:00).北京，重庆，香港特别行政区，乌鲁木齐");
-
-QByteArray RawBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -99,7 +87,7 @@ TEST_F(IniFileTest, ATextBeyondGbkIsWrittenWholeAndReadBack)
     const QString text = QStringLiteral("备忘 😀 𠀀");
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("note"), text));
     EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("note")), text);
-    EXPECT_FALSE(RawBytes(path()).contains('?'));
+    EXPECT_FALSE(FileBytes(path()).contains('?'));
 }
 
 TEST_F(IniFileTest, AFileLargerThanTheCapIsRefusedAndLeftUntouched)
@@ -108,18 +96,18 @@ TEST_F(IniFileTest, AFileLargerThanTheCapIsRefusedAndLeftUntouched)
     QByteArray huge = "[xuanzeshiqu]\r\nxlsmr=\xd5\xe6\r\n";
     while (huge.size() < 10 * 1024 * 1024)
         huge += "padding=0123456789012345678901234567890123456789\r\n";
-    WriteRaw(path(), huge);
+    WriteFileBytes(path(), huge);
 
     EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")), QString());
     EXPECT_FALSE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr"),
                           QStringLiteral("假")));
-    EXPECT_EQ(RawBytes(path()), huge) << "left as it was";
+    EXPECT_EQ(FileBytes(path()), huge) << "left as it was";
 
     // At the cap a file is still read.
     QByteArray atCap = "[xuanzeshiqu]\r\nxlsmr=\xd5\xe6\r\n";
     atCap += QByteArray(kMaxIniFileBytes - atCap.size() - 2, ';') + "\r\n";
     ASSERT_EQ(atCap.size(), kMaxIniFileBytes);
-    WriteRaw(path(), atCap);
+    WriteFileBytes(path(), atCap);
     EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xlsmr")),
               QStringLiteral("真"));
 }
@@ -130,7 +118,7 @@ TEST_F(IniFileTest, FileOnDiskIsGbkWithCrlfLines)
         WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("shiquwenben"), kZone));
     ASSERT_TRUE(WriteIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("xialinshi"),
                          QStringLiteral("真")));
-    EXPECT_EQ(RawBytes(path()),
+    EXPECT_EQ(FileBytes(path()),
               "[xuanzeshiqu]\r\nshiquwenben=" + ToGbk(kZone)
                   + "\r\nxialinshi=" + ToGbk(QStringLiteral("真")) + "\r\n");
 }
@@ -163,7 +151,7 @@ TEST_F(IniFileTest, ReadsAHandWrittenFile)
           "later=a second section of the name does not count\r\n"
           "[last]\r\n"
           "unterminated=last line";
-    WriteRaw(path(), text);
+    WriteFileBytes(path(), text);
 
     const struct {
         const char* section;
@@ -198,11 +186,11 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyReadsEmpty)
               QString());
     EXPECT_FALSE(QFile::exists(path())) << "reading must not create the file";
 
-    WriteRaw(path(), "[beiwanglu]\r\ndakai=1\r\n");
+    WriteFileBytes(path(), "[beiwanglu]\r\ndakai=1\r\n");
     EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), QStringLiteral("dakai")), QString());
     EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("xqmr")), QString());
 
-    WriteRaw(path(), QByteArray());
+    WriteFileBytes(path(), QByteArray());
     EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")), QString());
 }
 
@@ -224,17 +212,17 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileButNoFolder)
 
 TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
 {
-    WriteRaw(path(),
-             "; the zones\r\n"
-             "[xuanzeshiqu]\r\n"
-             "; local zone\r\n"
-             "shiquwenben = old value\r\n"
-             "xialinshi="
-                 + ToGbk(QStringLiteral("假"))
-                 + "\r\n"
-                   "\r\n"
-                   "[other]\n"
-                   "kept=  as it was  \n");
+    WriteFileBytes(path(),
+                   "; the zones\r\n"
+                   "[xuanzeshiqu]\r\n"
+                   "; local zone\r\n"
+                   "shiquwenben = old value\r\n"
+                   "xialinshi="
+                       + ToGbk(QStringLiteral("假"))
+                       + "\r\n"
+                         "\r\n"
+                         "[other]\n"
+                         "kept=  as it was  \n");
 
     ASSERT_TRUE(
         WriteIni(path(), QStringLiteral("XuanZeShiQu"), QStringLiteral("ShiQuWenBen"), kZone));
@@ -246,7 +234,7 @@ TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
     // The replaced key keeps its place (under the name the caller gave), the new key ends
     // its section before the blank line, the new section comes last; the rest is untouched
     // but for its line ends.
-    EXPECT_EQ(RawBytes(path()),
+    EXPECT_EQ(FileBytes(path()),
               "; the zones\r\n"
               "[xuanzeshiqu]\r\n"
               "; local zone\r\n"
@@ -339,7 +327,7 @@ TEST_F(IniFileTest, LockLeftByACrashedWriterDoesNotBlock)
     finished.start(QStringLiteral("true"));
     ASSERT_TRUE(finished.waitForFinished());
     const QString lockPath = path() + QStringLiteral(".lock");
-    WriteRaw(lockPath, QByteArray::number(finished.processId()) + "\nclock\n\n");
+    WriteFileBytes(lockPath, QByteArray::number(finished.processId()) + "\nclock\n\n");
     {
         QFile lock(lockPath);
         ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
@@ -400,7 +388,7 @@ TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
 {
     const QString file = path();
     // Lines before and after the contested section show a torn or half-written file.
-    WriteRaw(file, "[head]\r\nstart=1\r\n\r\n[race]\r\n\r\n[tail]\r\nend=1\r\n");
+    WriteFileBytes(file, "[head]\r\nstart=1\r\n\r\n[race]\r\n\r\n[tail]\r\nend=1\r\n");
 
     QStringList keys;
     const QStringList prefixes = {QStringLiteral("a"), QStringLiteral("b")};
@@ -438,7 +426,7 @@ TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
         return any;
     };
     while (fault.isEmpty() && running() && !deadline.hasExpired()) {
-        const QByteArray whole = RawBytes(file);
+        const QByteArray whole = FileBytes(file);
         ++reads;
         if (!whole.startsWith("[head]\r\nstart=1\r\n") || !whole.endsWith("[tail]\r\nend=1\r\n")) {
             fault = QStringLiteral("read %1 saw a partial file:\n").arg(reads) + FromGbk(whole);

@@ -1,0 +1,253 @@
+// The real programs on a record file that does not open, for each way it can fail: each
+// says so once in a stop box naming the file and the cause, carries on as it does without
+// the file, leaves when asked, and leaves every file of its run directory as it was.
+#include "eventually.h"
+#include "file_snapshot.h"
+#include "ini_file.h"
+#include "ini_keys.h"
+#include "ini_settings.h"
+#include "installed_program.h"
+#include "memo_record.h"
+#include "settings_record.h"
+#include "sqlite_database.h"
+#include "store_passwords.h"
+#include "temp_run_directory.h"
+#include "x11_tools.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// One store of a run directory, with the key of its password in Data/passwords.ini.
+struct Store {
+    QString path;
+    QString passwordKey;
+};
+
+struct Damage {
+    const char* name;
+    void (*apply)(const TempRunDirectory& run, const Store& store);
+    // What the box says of the cause.
+    const char* cause;
+};
+
+const char kDamaged[] = "文件已损坏，或不是本程序的记录文件。";
+const char kNoPassword[] = "Data/passwords.ini 中没有它的密码设置。";
+
+const Damage kDamages[] = {
+    {"missing", [](const TempRunDirectory&, const Store& store) { QFile::remove(store.path); },
+     "文件不存在。"},
+    {"random bytes",
+     [](const TempRunDirectory&, const Store& store) {
+         WriteFileBytes(store.path, RandomBytes(8192));
+     },
+     kDamaged},
+    // SQLite's header stands, every page after it is noise.
+    {"damaged pages",
+     [](const TempRunDirectory&, const Store& store) {
+         const QByteArray bytes = FileBytes(store.path);
+         WriteFileBytes(store.path, bytes.left(100) + RandomBytes(bytes.size() - 100));
+     },
+     kDamaged},
+    {"truncated",
+     [](const TempRunDirectory&, const Store& store) {
+         ASSERT_TRUE(QFile::resize(store.path, QFileInfo(store.path).size() / 2));
+     },
+     kDamaged},
+    {"zero length",
+     [](const TempRunDirectory&, const Store& store) { ASSERT_TRUE(QFile::resize(store.path, 0)); },
+     kDamaged},
+    // A sound SQLite file, but another program's.
+    {"foreign tables",
+     [](const TempRunDirectory&, const Store& store) {
+         QFile::remove(store.path);
+         SqliteDatabase other;
+         ASSERT_TRUE(other.open(store.path, true));
+         ASSERT_TRUE(other.execute("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
+                                   "INSERT INTO notes(body) VALUES('北京')"));
+     },
+     kDamaged},
+    {"no passwords file",
+     [](const TempRunDirectory& run, const Store&) {
+         QFile::remove(StorePasswordsPath(run.runDirectory()));
+     },
+     kNoPassword},
+    {"no password setting",
+     [](const TempRunDirectory& run, const Store& store) {
+         // The file as it is, less the line of this store.
+         const QString path = StorePasswordsPath(run.runDirectory());
+         QByteArray kept;
+         for (const QByteArray& line : FileBytes(path).split('\n'))
+             if (!line.startsWith(store.passwordKey.toLatin1() + '=') && !line.isEmpty())
+                 kept += line + '\n';
+         WriteFileBytes(path, kept);
+     },
+     kNoPassword},
+    {"wrong password",
+     [](const TempRunDirectory& run, const Store& store) {
+         ASSERT_TRUE(WriteIni(StorePasswordsPath(run.runDirectory()), QStringLiteral("passwords"),
+                              store.passwordKey, QStringLiteral("qwerty")));
+     },
+     "密码不对（见 Data/passwords.ini）。"},
+};
+
+// The box of a failed open, said in the log and shown as a window of the program (which,
+// without a title of its own, bears the program's name). Its window id.
+QString WaitForTheBox(InstalledProgram& program, const QString& store, const char* cause,
+                      const QString& programName)
+{
+    const QString said = QStringLiteral("message box: 无法打开记录文件 %1：%2")
+                             .arg(QDir::toNativeSeparators(store), QString::fromUtf8(cause));
+    if (!QTest::qWaitFor([&] { return program.log().contains(said); }, 15000)) {
+        ADD_FAILURE() << "no box saying " << said.toStdString() << "\n"
+                      << program.log().toStdString();
+        return {};
+    }
+    const QString box = WaitForWindow(program.process().processId(), programName, 5000);
+    EXPECT_FALSE(box.isEmpty()) << "the box was said but not shown\n"
+                                << program.log().toStdString();
+    return box;
+}
+
+// Return on the box's OK until it has gone: a key that comes before the box has taken
+// the focus is lost.
+void CloseTheBox(const QString& box)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (WindowGeometry(box).isEmpty())
+            return;
+        PressKeysIn(box, {QStringLiteral("Return")});
+        QTest::qWait(300);
+    }
+    ADD_FAILURE() << "the box does not close";
+}
+
+// After the box was closed, a tick of the program's timer and more: no second box, no end.
+void ExpectItRunsOnWithoutAnotherBox(InstalledProgram& program)
+{
+    QTest::qWait(1300);
+    EXPECT_EQ(program.process().state(), QProcess::Running) << program.log().toStdString();
+    EXPECT_EQ(program.log().count(QStringLiteral("message box:")), 1)
+        << program.log().toStdString();
+}
+
+void ExpectEndedNormally(InstalledProgram& program, int waitMs)
+{
+    ASSERT_TRUE(program.process().waitForFinished(waitMs)) << "it did not end";
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0) << program.log().toStdString();
+}
+
+// Damages the store, starts the program and closes the box it shows; the files as they
+// were at the start, and the box, empty when it did not show (a failure said already).
+FileSnapshot StartOnTheDamagedStore(const TempRunDirectory& run, InstalledProgram& program,
+                                    const QString& programName, const Damage& damage,
+                                    const Store& store, QString& box)
+{
+    damage.apply(run, store);
+    const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
+    program.captureLog();
+    EXPECT_TRUE(program.start());
+    box = WaitForTheBox(program, store.path, damage.cause, programName);
+    if (!box.isEmpty())
+        CloseTheBox(box);
+    return before;
+}
+
+void RunClock(const Damage& damage)
+{
+    TempRunDirectory run;
+    ASSERT_TRUE(InstalledProgram::CopyShippedFile(run, QStringLiteral("time.ico")));
+    InstalledProgram clock(run, QStringLiteral("clock"));
+    clock.process().setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
+    QString box;
+    const FileSnapshot before = StartOnTheDamagedStore(
+        run, clock, QStringLiteral("clock"), damage,
+        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")}, box);
+    ASSERT_FALSE(box.isEmpty());
+    // It runs on with its design values: the face shows.
+    EXPECT_FALSE(WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane ")).isEmpty());
+    ExpectItRunsOnWithoutAnotherBox(clock);
+
+    ::kill(static_cast<pid_t>(clock.process().processId()), SIGTERM);
+    ExpectEndedNormally(clock, 15000);
+    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
+}
+
+void RunSondrel(const Damage& damage)
+{
+    TempRunDirectory run;
+    InstalledProgram ringer(run, QStringLiteral("Sondrel"));
+    QString box;
+    const FileSnapshot before = StartOnTheDamagedStore(
+        run, ringer, QStringLiteral("Sondrel"), damage,
+        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")}, box);
+    ASSERT_FALSE(box.isEmpty());
+    // Then its window, with nothing to play, waits for the user.
+    QString window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = FindWindow(ringer.process().processId(), QStringLiteral("Sondrel"));
+            return window != box && WindowGeometry(window) == QRect(800, 180, 208, 200);
+        },
+        10000));
+    ExpectItRunsOnWithoutAnotherBox(ringer);
+
+    PressKeysIn(window, {QStringLiteral("Escape")});
+    ExpectEndedNormally(ringer, 5000);
+    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
+}
+
+void RunTavik(const Damage& damage)
+{
+    TempRunDirectory run;
+    TavikIniSettings ini(run.runDirectory());
+    ASSERT_TRUE(ini.setRunFlag(true));
+    InstalledProgram watcher(run, QStringLiteral("Tavik"));
+    QString box;
+    const FileSnapshot before = StartOnTheDamagedStore(
+        run, watcher, QStringLiteral("Tavik"), damage,
+        {MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")}, box);
+    ASSERT_FALSE(box.isEmpty());
+    ExpectItRunsOnWithoutAnotherBox(watcher);
+    // Its scans find no memo, and its run flag still ends it.
+    ASSERT_TRUE(ini.setRunFlag(false));
+    ExpectEndedNormally(watcher, 3000);
+    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())),
+              QStringList{TavikIni::kFile})
+        << "only the run flag the test wrote";
+}
+
+} // namespace
+
+TEST(BadStoreTest, ClockSaysOnceWhySettingsDidNotOpenAndRunsOnWritingNothing)
+{
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        RunClock(damage);
+    }
+}
+
+// One damage of each cause: what tells them apart is the store's, tried with the clock.
+TEST(BadStoreTest, SondrelSaysOnceWhySettingsDidNotOpenAndWaitsForTheUser)
+{
+    for (const Damage& damage : kDamages) {
+        if (!QList<QByteArray>{"missing", "damaged pages", "no passwords file", "wrong password"}
+                 .contains(damage.name))
+            continue;
+        SCOPED_TRACE(damage.name);
+        RunSondrel(damage);
+    }
+}
+
+TEST(BadStoreTest, TavikSaysOnceWhyMemosDidNotOpenAndStillEndsOnItsFlag)
+{
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        RunTavik(damage);
+    }
+}
