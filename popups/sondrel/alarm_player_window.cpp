@@ -73,7 +73,7 @@ void AlarmPlayerWindow::startRinging(const RunDirectory& runDirectory, MessageBo
     // What the player says it cannot play, also where nobody looks at the window.
     connect(播放器1_, &MediaPlayerWidget::statusTextChanged, this,
             [ringtone](const QString& status) {
-                if (status.startsWith(PlayerStatus::kCannotPlayPrefix))
+                if (status.startsWith(media::PlayerStatus::kCannotPlayPrefix))
                     qCWarning(lcSondrel, "ringtone \"%ls\": %ls", qUtf16Printable(ringtone),
                               qUtf16Printable(status));
             });

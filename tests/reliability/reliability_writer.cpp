@@ -27,15 +27,16 @@
 
 namespace {
 
-// The writer's numbered memo, with every field of a memo written.
+// The writer's numbered memo, added as the settings program adds one: the record and
+// all its fields in one transaction.
 bool AddMemo(RecordFile& memos, const QString& number, const QString& text)
 {
-    return memos.AppendRecord() && memos.WriteField(MemoField::kNumber, number)
-        && memos.WriteField(MemoField::kDate, kWriterMemoDate)
-        && memos.WriteField(MemoField::kHour, kWriterMemoHour)
-        && memos.WriteField(MemoField::kMinute, kWriterMemoMinute)
-        && memos.WriteField(MemoField::kText, text)
-        && memos.WriteField(MemoField::kEveryDay, false);
+    return memos.AppendRecordWith({{MemoField::kDate, kWriterMemoDate},
+                                   {MemoField::kNumber, number},
+                                   {MemoField::kHour, kWriterMemoHour},
+                                   {MemoField::kMinute, kWriterMemoMinute},
+                                   {MemoField::kText, text},
+                                   {MemoField::kEveryDay, false}});
 }
 
 bool OpenBoth(const RunDirectory& run, RecordFile& settings, RecordFile& memos)

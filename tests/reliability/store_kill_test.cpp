@@ -59,7 +59,7 @@ TEST(StoreKillTest, AWriterKilledMidWriteLeavesWholeStoresWithEveryWriteItReport
     const QString memoPath = run.file(u"Data/bwjl.edb");
     const QString settingsPath = SettingsDatabasePath(run.runDirectory());
     QStringList committed;
-    int halfWritten = 0;
+    int unreportedBefore = 0;
     RecordFile shipped;
     ASSERT_TRUE(run.openSettings(shipped));
     QString previousRingtone = shipped.ReadText(SettingsField::kRingtonePath.name);
@@ -94,11 +94,17 @@ TEST(StoreKillTest, AWriterKilledMidWriteLeavesWholeStoresWithEveryWriteItReport
             ASSERT_EQ(found.value(number),
                       WriterMemoFields(number) + u'|' + KilledWriterMemoText(number))
                 << number.toStdString();
-        // Fields are committed one by one: the memo being written when the kill came may
-        // stand with some of them, and it alone.
+        // A memo is added in one transaction: the kill may come after a commit and before
+        // its report, so one memo more than reported may stand, but never part of one.
+        ASSERT_EQ(found.size(), memos.RecordCount()) << "a memo without its number";
+        for (auto memo = found.cbegin(); memo != found.cend(); ++memo)
+            ASSERT_EQ(memo.value(),
+                      WriterMemoFields(memo.key()) + u'|' + KilledWriterMemoText(memo.key()))
+                << "memo " << memo.key().toStdString() << " is not whole";
         const int unreported = memos.RecordCount() - static_cast<int>(committed.size());
-        ASSERT_LE(unreported - halfWritten, 1) << "more memos than the one under way unreported";
-        halfWritten = unreported;
+        ASSERT_LE(unreported - unreportedBefore, 1)
+            << "more memos than the one under way unreported";
+        unreportedBefore = unreported;
 
         // The setting holds the last reported write, or the next one, committed just
         // before the kill; a writer killed before its first setting left the one before.
@@ -115,7 +121,7 @@ TEST(StoreKillTest, AWriterKilledMidWriteLeavesWholeStoresWithEveryWriteItReport
             << ringtone.toStdString() << " after " << lastKept.toStdString();
         previousRingtone = ringtone;
     }
-    std::printf("%d writers killed mid-write; %lld reported memos all found whole, "
-                "%d memos left half-written by a kill\n",
-                kKills, static_cast<long long>(committed.size()), halfWritten);
+    std::printf("%d writers killed mid-write; %lld reported memos all found whole, and %d "
+                "committed just before a kill, also whole; none partly written\n",
+                kKills, static_cast<long long>(committed.size()), unreportedBefore);
 }
