@@ -20,6 +20,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei
   xvfb xauth trayer xdotool procps
+  # The tests ask a window to close over X as a window manager does.
+  libxcb1-dev
   # The settings tests: GLib's desktop-entry launcher (gio) starts the autostart entry,
   # xinetd's internal Daytime service is a second, real server on 127.0.0.1, and a D-Bus
   # daemon of the test's own stands in for the system bus of timedated.

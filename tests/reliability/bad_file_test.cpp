@@ -1,6 +1,7 @@
 // The real programs on INI files, a skin and ringtones that are not what they should be:
 // each carries on as it does with a missing key, picture or sound, says so where it
 // says anything, never ends or hangs by it, and keeps every byte of a file it writes to.
+#include "bad_ini_bytes.h"
 #include "eventually.h"
 #include "file_snapshot.h"
 #include "gbk.h"
@@ -8,12 +9,11 @@
 #include "ini_keys.h"
 #include "installed_program.h"
 #include "settings_record.h"
+#include "sounds.h"
 #include "temp_run_directory.h"
 #include "watcher_process.h"
 #include "x11_tools.h"
-#include "zone_text.h"
 
-#include <QStringEncoder>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -27,35 +27,7 @@ namespace {
 
 const QString kNoZoneBox = QStringLiteral("message box: 你还没有进行时区选择");
 
-QByteArray Utf16(const QString& text)
-{
-    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
-}
-
-// An INI file with the keys the programs read and none that the clock writes.
-QString GoodGmtText()
-{
-    return QStringLiteral("[xuanzeshiqu]\r\nshiquwenben=%1\r\nmorenshiqu=%2\r\n")
-        .arg(ZoneList()[57], ZoneList()[14]);
-}
 const QString kGoodTavikText = QStringLiteral("[beiwanglu]\r\nxqmr=2\r\nbeizhu=北京的备忘\r\n");
-
-// A file of the programs' own text cut in its last character, which, like every last
-// character here, takes two bytes before the line's break.
-QByteArray CutInACharacter(const QString& text)
-{
-    return ToGbk(text).chopped(3);
-}
-
-// Over the size cap: the programs' keys first, then ten megabytes of others.
-QByteArray TenMegabytes(const QString& text)
-{
-    QByteArray bytes = ToGbk(text);
-    while (bytes.size() < 10 * 1024 * 1024)
-        bytes += "tianchong" + QByteArray::number(bytes.size()) + "=1234567890\r\n";
-    return bytes;
-}
 
 // The lines without their breaks, so that a file written again with its lines kept, and
 // more after them, starts with the bytes it had.
@@ -182,6 +154,41 @@ TEST(BadFileTest, ClockAndTavikCarryOnOverBrokenIniFilesAndKeepTheirBytes)
     }
 }
 
+// The settings program reads the local zone from GMT.ini as its system tab comes to the
+// front: over each broken GMT.ini that tab shows, and the window closed without 确定 leaves
+// the file as it was.
+TEST(BadFileTest, ZuruzoOpensOverABrokenGmtIniAndLeavesItsBytes)
+{
+    for (const BadIni& bad : BadInis()) {
+        if (bad.file != GmtIni::kFile)
+            continue;
+        SCOPED_TRACE(bad.name);
+        TempRunDirectory run;
+        const QString path = run.file(bad.file);
+        const QByteArray original = bad.bytes();
+        WriteFileBytes(path, original);
+        InstalledProgram settings(run, QStringLiteral("zuruzo"));
+        settings.captureLog();
+        ASSERT_TRUE(settings.start());
+        const QString window
+            = WaitForWindow(settings.process().processId(), QStringLiteral("设置"));
+        ASSERT_FALSE(window.isEmpty()) << settings.log().toStdString();
+        // The fourth tab, the system tab.
+        const QString nextTab = QStringLiteral("ctrl+Tab");
+        PressKeysIn(window, {nextTab, nextTab, nextTab});
+        QTest::qWait(1300); // a tick of its system time, and more
+        ASSERT_EQ(settings.process().state(), QProcess::Running) << settings.log().toStdString();
+
+        ASSERT_TRUE(AskWindowToClose(window));
+        ExpectEndedNormally(settings.process(), 5000, settings.log());
+        EXPECT_EQ(FileBytes(path), original);
+        if (bad.refused) {
+            EXPECT_TRUE(settings.log().contains(QStringLiteral("%1 is larger than").arg(path)))
+                << settings.log().toStdString();
+        }
+    }
+}
+
 TEST(BadFileTest, ClockShowsItsFaceWithoutASkinThatIsNoPictureAndSaysSoOnce)
 {
     TempRunDirectory run;
@@ -241,5 +248,41 @@ TEST(BadFileTest, SondrelPlaysNoRingtoneThatIsMissingOrOnTheNetworkAndWaits)
 
         PressKeysIn(window, {QStringLiteral("Escape")});
         ExpectEndedNormally(ringer.process(), 5000, ringer.log());
+    }
+}
+
+// The lunar calendar reads no file but its music, played as it opens: without it, or with
+// noise in its place, the calendar opens all the same, silent, and Esc ends it.
+TEST(BadFileTest, LunarCalendarOpensWithoutItsMusicOrOverNoiseAndEndsOnEsc)
+{
+    const QString music = QString::fromUtf16(kLunarCalendarMusicFile);
+    const struct {
+        const char* name;
+        std::function<void(const TempRunDirectory&)> apply;
+    } cases[] = {
+        {"missing", [](const TempRunDirectory&) {}},
+        {"random bytes",
+         [&](const TempRunDirectory& run) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(run.file(music)).path()));
+             WriteFileBytes(run.file(music), RandomBytes(64 * 1024));
+         }},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        TempRunDirectory run;
+        InstalledProgram calendar(run, QStringLiteral("农历"));
+        bad.apply(run);
+        const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
+        calendar.captureLog();
+        ASSERT_TRUE(calendar.start());
+        const QString window
+            = WaitForWindow(calendar.process().processId(), QStringLiteral("农历   （版本：1.0）"));
+        ASSERT_FALSE(window.isEmpty()) << calendar.log().toStdString();
+        QTest::qWait(1000); // the music's start, and its failure, come after the window
+        ASSERT_EQ(calendar.process().state(), QProcess::Running) << calendar.log().toStdString();
+
+        PressKeysIn(window, {QStringLiteral("Escape")});
+        ExpectEndedNormally(calendar.process(), 5000, calendar.log());
+        EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
     }
 }

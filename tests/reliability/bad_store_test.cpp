@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -33,6 +34,8 @@ struct Damage {
     void (*apply)(const TempRunDirectory& run, const Store& store);
     // What the box says of the cause.
     const char* cause;
+    // Every store of the directory fails by it, not only the one damaged.
+    bool failsEveryStore = false;
 };
 
 const char kDamaged[] = "文件已损坏，或不是本程序的记录文件。";
@@ -75,7 +78,7 @@ const Damage kDamages[] = {
      [](const TempRunDirectory& run, const Store&) {
          QFile::remove(StorePasswordsPath(run.runDirectory()));
      },
-     kNoPassword},
+     kNoPassword, true},
     {"no password setting",
      [](const TempRunDirectory& run, const Store& store) {
          // The file as it is, less the line of this store.
@@ -126,12 +129,12 @@ void CloseTheBox(const QString& box)
     ADD_FAILURE() << "the box does not close";
 }
 
-// After the box was closed, a tick of the program's timer and more: no second box, no end.
-void ExpectItRunsOnWithoutAnotherBox(InstalledProgram& program)
+// After the boxes were closed, a tick of the program's timer and more: no further box, no end.
+void ExpectItRunsOnWithoutAnotherBox(InstalledProgram& program, int boxes = 1)
 {
     QTest::qWait(1300);
     EXPECT_EQ(program.process().state(), QProcess::Running) << program.log().toStdString();
-    EXPECT_EQ(program.log().count(QStringLiteral("message box:")), 1)
+    EXPECT_EQ(program.log().count(QStringLiteral("message box:")), boxes)
         << program.log().toStdString();
 }
 
@@ -222,32 +225,81 @@ void RunTavik(const Damage& damage)
         << "only the run flag the test wrote";
 }
 
+// The settings program opens both stores as its window comes: a box for each that fails,
+// in the order it opens them, then its window over what did open, until it is closed.
+enum class Damaged {
+    Settings,
+    Memos
+};
+
+void RunZuruzo(const Damage& damage, Damaged which)
+{
+    TempRunDirectory run;
+    const Store settings{SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")};
+    const Store memos{MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")};
+    const Store& damaged = which == Damaged::Settings ? settings : memos;
+    QList<Store> failing;
+    for (const Store& store : {settings, memos})
+        if (damage.failsEveryStore || store.path == damaged.path)
+            failing << store;
+    InstalledProgram program(run, QStringLiteral("zuruzo"));
+    damage.apply(run, damaged);
+    const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
+    program.captureLog();
+    ASSERT_TRUE(program.start());
+    for (const Store& store : failing) {
+        const QString box
+            = WaitForTheBox(program, store.path, damage.cause, QStringLiteral("zuruzo"));
+        ASSERT_FALSE(box.isEmpty());
+        CloseTheBox(box);
+    }
+    const QString window = WaitForWindow(program.process().processId(), QStringLiteral("设置"));
+    ASSERT_FALSE(window.isEmpty()) << program.log().toStdString();
+    ExpectItRunsOnWithoutAnotherBox(program, int(failing.size()));
+
+    ASSERT_TRUE(AskWindowToClose(window)) << window.toStdString();
+    ExpectEndedNormally(program, 5000);
+    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
+}
+
+// Runs each damage, or those of the names given, under its name.
+void ForEachDamage(const std::function<void(const Damage&)>& run,
+                   const QList<QByteArray>& only = {})
+{
+    for (const Damage& damage : kDamages) {
+        if (!only.isEmpty() && !only.contains(damage.name))
+            continue;
+        SCOPED_TRACE(damage.name);
+        run(damage);
+    }
+}
+
 } // namespace
 
 TEST(BadStoreTest, ClockSaysOnceWhySettingsDidNotOpenAndRunsOnWritingNothing)
 {
-    for (const Damage& damage : kDamages) {
-        SCOPED_TRACE(damage.name);
-        RunClock(damage);
-    }
+    ForEachDamage(RunClock);
 }
 
 // One damage of each cause: what tells them apart is the store's, tried with the clock.
 TEST(BadStoreTest, SondrelSaysOnceWhySettingsDidNotOpenAndWaitsForTheUser)
 {
-    for (const Damage& damage : kDamages) {
-        if (!QList<QByteArray>{"missing", "damaged pages", "no passwords file", "wrong password"}
-                 .contains(damage.name))
-            continue;
-        SCOPED_TRACE(damage.name);
-        RunSondrel(damage);
-    }
+    ForEachDamage(RunSondrel, {"missing", "damaged pages", "no passwords file", "wrong password"});
 }
 
 TEST(BadStoreTest, TavikSaysOnceWhyMemosDidNotOpenAndStillEndsOnItsFlag)
 {
-    for (const Damage& damage : kDamages) {
-        SCOPED_TRACE(damage.name);
-        RunTavik(damage);
-    }
+    ForEachDamage(RunTavik);
+}
+
+TEST(BadStoreTest, ZuruzoSaysWhyMemosDidNotOpenThenOpensItsWindowAndEndsWhenClosed)
+{
+    ForEachDamage([](const Damage& damage) { RunZuruzo(damage, Damaged::Memos); });
+}
+
+// One damage of each cause, as for Sondrel; without passwords.ini both fail, tried above.
+TEST(BadStoreTest, ZuruzoSaysWhySettingsDidNotOpenThenOpensItsWindowAndEndsWhenClosed)
+{
+    ForEachDamage([](const Damage& damage) { RunZuruzo(damage, Damaged::Settings); },
+                  {"missing", "damaged pages", "no password setting", "wrong password"});
 }

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 QString FindWindow(qint64 pid, const QString& title)
 {
     const QString ids = RunCommand(QStringLiteral("xdotool"),
@@ -82,6 +86,44 @@ void PressKeysIn(const QString& windowId, const QStringList& keys)
     // window closed on the press, would fail, leaving the key held down for the next window.
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
     PressKeys(keys);
+}
+
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+bool AskWindowToClose(const QString& windowId)
+{
+    // A connection of its own, on $DISPLAY, whatever platform this test's widgets use.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool sent = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = windowId.toUInt();
+        message.type = InternAtom(connection, "WM_PROTOCOLS");
+        message.data.data32[0] = InternAtom(connection, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_generic_error_t* error = xcb_request_check(
+            connection,
+            xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                   reinterpret_cast<const char*>(&message)));
+        sent = error == nullptr;
+        std::free(error);
+    }
+    xcb_disconnect(connection);
+    return sent;
 }
 
 void ChooseExitFromTheStripMenu()

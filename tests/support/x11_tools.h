@@ -20,6 +20,10 @@ void ClickAt(int x, int y, int button);
 void PressKeys(const QStringList& keys);
 // The keys sent to that window alone, whichever window has the focus.
 void PressKeysIn(const QString& windowId, const QStringList& keys);
+// Asks the window to close as a window manager does when its close button is clicked
+// (WM_DELETE_WINDOW): the display here has no window manager to do it. False when the
+// request could not be sent.
+bool AskWindowToClose(const QString& windowId);
 
 // The clock's exit command from the digital clock strip's menu: a right click on the strip
 // at its place (380,0, 200 × 80), then "退出 (&X)" by its access key.
