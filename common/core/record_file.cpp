@@ -448,12 +448,15 @@ bool RecordFile::Open(const QString& path, const QString& password)
                                         " (SELECT value FROM meta WHERE key = 'salt'),"
                                         " (SELECT value FROM meta WHERE key = 'iterations'),"
                                         " (SELECT value FROM meta WHERE key = 'password_hash')");
-        if (!identity.prepared() || !identity.next() || identity.isNull(0)
-            || identity.text(0) != kFormat)
-            return fail(QStringLiteral("not a record file: %1 (%2)")
-                            .arg(path,
-                                 identity.prepared() ? QStringLiteral("no store format")
-                                                     : store->db.errorMessage()));
+        const bool row = identity.prepared() && identity.next();
+        if (!row && (!identity.prepared() || identity.failed()))
+            // In a folder it may not write to, SQLite cannot make the shared-memory file
+            // its journal needs even to read: that, and not the file, is what failed.
+            return fail(
+                QStringLiteral("not a record file: %1 (%2)").arg(path, store->db.errorMessage()),
+                writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
+        if (!row || identity.isNull(0) || identity.text(0) != kFormat)
+            return fail(QStringLiteral("not a record file: %1 (no store format)").arg(path));
         if (identity.integer(1) != kFormatVersion)
             return fail(QStringLiteral("%1 has record file format %2; this program reads %3")
                             .arg(path)

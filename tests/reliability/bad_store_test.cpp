@@ -8,6 +8,7 @@
 #include "ini_settings.h"
 #include "installed_program.h"
 #include "memo_record.h"
+#include "read_only_folder.h"
 #include "settings_record.h"
 #include "sqlite_database.h"
 #include "store_passwords.h"
@@ -20,6 +21,8 @@
 
 #include <csignal>
 #include <functional>
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,8 @@ struct Damage {
     const char* cause;
     // Every store of the directory fails by it, not only the one damaged.
     bool failsEveryStore = false;
+    // The store's folder is made read-only for the program's run.
+    bool readOnlyFolder = false;
 };
 
 const char kDamaged[] = "文件已损坏，或不是本程序的记录文件。";
@@ -96,6 +101,34 @@ const Damage kDamages[] = {
                               store.passwordKey, QStringLiteral("qwerty")));
      },
      "密码不对（见 Data/passwords.ini）。"},
+    // The store as it is, in a folder where its journal cannot keep its files.
+    {"read-only folder", [](const TempRunDirectory&, const Store&) {},
+     "没有写入这个文件或它所在文件夹的权限。", true, true},
+};
+
+// A damage applied to a run directory for as long as the object lives: a folder made
+// read-only is writable again before the run directory is removed.
+class AppliedDamage {
+public:
+    AppliedDamage(const Damage& damage, const TempRunDirectory& run, const Store& store)
+    {
+        damage.apply(run, store);
+        if (damage.readOnlyFolder)
+            readOnly_ = std::make_unique<ReadOnlyFolder>(QFileInfo(store.path).path());
+    }
+
+    // False where this process cannot make it so (see ReadOnlyFolder), which it says.
+    bool took() const
+    {
+        if (readOnly_ && !readOnly_->holds()) {
+            std::cout << "[  SKIPPED ] the folder could not be made read-only here\n";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<ReadOnlyFolder> readOnly_;
 };
 
 // The box of a failed open, said in the log and shown as a window of the program (which,
@@ -145,13 +178,12 @@ void ExpectEndedNormally(InstalledProgram& program, int waitMs)
     EXPECT_EQ(program.process().exitCode(), 0) << program.log().toStdString();
 }
 
-// Damages the store, starts the program and closes the box it shows; the files as they
+// Starts the program on the damaged store and closes the box it shows; the files as they
 // were at the start, and the box, empty when it did not show (a failure said already).
 FileSnapshot StartOnTheDamagedStore(const TempRunDirectory& run, InstalledProgram& program,
                                     const QString& programName, const Damage& damage,
                                     const Store& store, QString& box)
 {
-    damage.apply(run, store);
     const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
     program.captureLog();
     EXPECT_TRUE(program.start());
@@ -167,10 +199,13 @@ void RunClock(const Damage& damage)
     ASSERT_TRUE(InstalledProgram::CopyShippedFile(run, QStringLiteral("time.ico")));
     InstalledProgram clock(run, QStringLiteral("clock"));
     clock.process().setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
+    const Store store{SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")};
+    const AppliedDamage applied(damage, run, store);
+    if (!applied.took())
+        return;
     QString box;
-    const FileSnapshot before = StartOnTheDamagedStore(
-        run, clock, QStringLiteral("clock"), damage,
-        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")}, box);
+    const FileSnapshot before
+        = StartOnTheDamagedStore(run, clock, QStringLiteral("clock"), damage, store, box);
     ASSERT_FALSE(box.isEmpty());
     // It runs on with its design values: the face shows.
     EXPECT_FALSE(WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane ")).isEmpty());
@@ -185,10 +220,13 @@ void RunSondrel(const Damage& damage)
 {
     TempRunDirectory run;
     InstalledProgram ringer(run, QStringLiteral("Sondrel"));
+    const Store store{SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")};
+    const AppliedDamage applied(damage, run, store);
+    if (!applied.took())
+        return;
     QString box;
-    const FileSnapshot before = StartOnTheDamagedStore(
-        run, ringer, QStringLiteral("Sondrel"), damage,
-        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")}, box);
+    const FileSnapshot before
+        = StartOnTheDamagedStore(run, ringer, QStringLiteral("Sondrel"), damage, store, box);
     ASSERT_FALSE(box.isEmpty());
     // Then its window, with nothing to play, waits for the user.
     QString window;
@@ -211,10 +249,13 @@ void RunTavik(const Damage& damage)
     TavikIniSettings ini(run.runDirectory());
     ASSERT_TRUE(ini.setRunFlag(true));
     InstalledProgram watcher(run, QStringLiteral("Tavik"));
+    const Store store{MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")};
+    const AppliedDamage applied(damage, run, store);
+    if (!applied.took())
+        return;
     QString box;
-    const FileSnapshot before = StartOnTheDamagedStore(
-        run, watcher, QStringLiteral("Tavik"), damage,
-        {MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")}, box);
+    const FileSnapshot before
+        = StartOnTheDamagedStore(run, watcher, QStringLiteral("Tavik"), damage, store, box);
     ASSERT_FALSE(box.isEmpty());
     ExpectItRunsOnWithoutAnotherBox(watcher);
     // Its scans find no memo, and its run flag still ends it.
@@ -243,7 +284,9 @@ void RunZuruzo(const Damage& damage, Damaged which)
         if (damage.failsEveryStore || store.path == damaged.path)
             failing << store;
     InstalledProgram program(run, QStringLiteral("zuruzo"));
-    damage.apply(run, damaged);
+    const AppliedDamage applied(damage, run, damaged);
+    if (!applied.took())
+        return;
     const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
     program.captureLog();
     ASSERT_TRUE(program.start());
@@ -284,7 +327,9 @@ TEST(BadStoreTest, ClockSaysOnceWhySettingsDidNotOpenAndRunsOnWritingNothing)
 // One damage of each cause: what tells them apart is the store's, tried with the clock.
 TEST(BadStoreTest, SondrelSaysOnceWhySettingsDidNotOpenAndWaitsForTheUser)
 {
-    ForEachDamage(RunSondrel, {"missing", "damaged pages", "no passwords file", "wrong password"});
+    ForEachDamage(
+        RunSondrel,
+        {"missing", "damaged pages", "no passwords file", "wrong password", "read-only folder"});
 }
 
 TEST(BadStoreTest, TavikSaysOnceWhyMemosDidNotOpenAndStillEndsOnItsFlag)
@@ -297,7 +342,7 @@ TEST(BadStoreTest, ZuruzoSaysWhyMemosDidNotOpenThenOpensItsWindowAndEndsWhenClos
     ForEachDamage([](const Damage& damage) { RunZuruzo(damage, Damaged::Memos); });
 }
 
-// One damage of each cause, as for Sondrel; without passwords.ini both fail, tried above.
+// One damage of each cause, as for Sondrel; those that fail both stores are tried above.
 TEST(BadStoreTest, ZuruzoSaysWhySettingsDidNotOpenThenOpensItsWindowAndEndsWhenClosed)
 {
     ForEachDamage([](const Damage& damage) { RunZuruzo(damage, Damaged::Settings); },

@@ -3,6 +3,8 @@
 // record numbers, and several handles and processes sharing one file.
 #include "record_file.h"
 
+#include "read_only_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -221,6 +223,25 @@ TEST_F(RecordFileTest, AWrongPasswordIsRefusedAndThePasswordIsNotInTheFile)
     EXPECT_FALSE(bytes.contains(kPassword.toUtf8()));
     EXPECT_FALSE(bytes.contains(
         QByteArray(reinterpret_cast<const char*>(kPassword.utf16()), kPassword.size() * 2)));
+}
+
+// Its journal needs a file beside the store even to read it: where that cannot be made,
+// the cause is the folder's access, not a damaged file.
+TEST_F(RecordFileTest, AStoreInAFolderItMayNotWriteToFailsForThatAndOpensOnceItMay)
+{
+    const QString file = storeWithTexts({QStringLiteral("北京")});
+    {
+        const ReadOnlyFolder readOnly(directory_.path());
+        if (!readOnly.holds())
+            GTEST_SKIP() << "this process can write into a folder without write access";
+        RecordFile store;
+        EXPECT_FALSE(store.Open(file, kPassword));
+        EXPECT_EQ(store.openFailure(), OpenFailure::NoWriteAccess)
+            << store.lastError().toStdString();
+    }
+    RecordFile store;
+    ASSERT_TRUE(store.Open(file, kPassword)) << store.lastError().toStdString();
+    EXPECT_EQ(store.ReadText(kText), QStringLiteral("北京"));
 }
 
 TEST_F(RecordFileTest, AMissingFieldReadsInvalidAndCannotBeWritten)
