@@ -55,6 +55,10 @@ inline const MemoMessage kMemoSaved{QStringLiteral("备忘信息修改成功！"
 inline const MemoMessage kMemoNotSaved{QStringLiteral("备忘信息修改失败！"), MessageBoxKind::Stop};
 inline const MemoMessage kMemoDeleteQuestion{QStringLiteral("你确定要删除这条信息吗？"),
                                              MessageBoxKind::YesNoQuestion};
+// The user said Yes, but the file refused the deletion (another program held it too long,
+// or it cannot be written): the memo stays, and the editor stays open.
+inline const MemoMessage kMemoNotDeleted{QStringLiteral("备忘信息删除失败！"),
+                                         MessageBoxKind::Stop};
 // The memo an editor holds was deleted meanwhile by another program; nothing is changed.
 inline const MemoMessage kMemoGone{QStringLiteral("这条备忘信息已被删除，不能再修改或删除！"),
                                    MessageBoxKind::Information};

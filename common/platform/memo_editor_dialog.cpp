@@ -140,8 +140,14 @@ void MemoEditorDialog::DeleteMemo()
         return;
     if (!goToMemo())
         return;
-    if (!memos_.MarkDeleted() || !memos_.PurgeCurrent())
+    if (!memos_.MarkDeleted() || !memos_.PurgeCurrent()) {
+        // A mark left without its purge is taken back where the file lets us: the memo
+        // stays as the user sees it, and a second try starts afresh.
+        if (memos_.IsMarkedDeleted())
+            memos_.Undelete();
+        services_.messages.ShowMessageBox(this, kMemoNotDeleted.text, kMemoNotDeleted.kind);
         return;
+    }
     memoDeleted();
     accept();
 }

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 namespace {
 
 struct Memo {
@@ -330,6 +332,35 @@ TEST_F(MemoDetailTest, DeleteMarksNothingOnNoAndRemovesOnlyThisMemoOnYes)
     EXPECT_EQ(listed().size(), 2);
     EXPECT_TRUE(listed()[1].startsWith(QStringLiteral("03 、")));
     EXPECT_EQ(numberBox(), QStringLiteral("02"));
+}
+
+// Another program holds the file past the store's patience: the Yes is answered with a
+// box, the memo stays, and the window stays open for another try.
+TEST_F(MemoDetailTest, ADeleteTheFileRefusesSaysSoAndKeepsTheMemoAndTheWindow)
+{
+    store({{"01"}, {"02"}});
+    openMemoTab();
+    select(1);
+    auto detail = openDetail();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(memos.path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    fake.messages.answer = true;
+    QTest::mouseClick(Control<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_EQ(fake.messages.shown.size(), 2);
+    EXPECT_EQ(fake.messages.shown[1].first, kMemoNotDeleted.text);
+    EXPECT_EQ(fake.messages.shown[1].second, MessageBoxKind::Stop);
+    EXPECT_NE(detail->result(), QDialog::Accepted);
+    EXPECT_EQ(numbersInFile(), QStringList({"01", "02"}));
+    ASSERT_TRUE(memos.GoTo(2));
+    EXPECT_FALSE(memos.IsMarkedDeleted());
+
+    QTest::mouseClick(Control<QPushButton>(*detail, "按钮2"), Qt::LeftButton);
+    EXPECT_EQ(detail->result(), QDialog::Accepted);
+    EXPECT_EQ(numbersInFile(), QStringList{"01"});
 }
 
 TEST_F(MemoDetailTest, WithNoMemoToShowEditAndDeleteSaySoAndChangeNothing)
