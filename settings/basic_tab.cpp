@@ -23,12 +23,6 @@ const QString kRingtoneFilter
     = QStringLiteral("音频文件(*.MID;*.WAV;*.WP3;*.WMA)|*.MID;*.WAV;*.MP3;*.WMA");
 constexpr int kPlayerVolume = 50;
 
-// The page's places are given from the top of the tab control, its tab row included.
-QRect OnPage(int x, int y, int width, int height)
-{
-    return QRect(x, y - kTabRowHeight, width, height);
-}
-
 QLineEdit* ValueBox(QWidget* parent, const char* name, const QRect& place)
 {
     auto* box = Named(new QLineEdit(parent), name, place);

@@ -80,8 +80,10 @@ void MemoTab::buildControls()
     备忘列表_ = Named(new QListWidget(分组框8), "备忘列表", QRect(10, 20, 324, 92));
 
     明细查看按钮_ = Named(new QPushButton(QStringLiteral("备忘录明细查看、编辑、修改、删除"), this),
-                          "明细查看按钮", QRect(8, 336, 244, 26));
-    按钮7_ = Named(new QPushButton(QStringLiteral("确定"), this), "按钮7", QRect(272, 336, 80, 26));
+                          "明细查看按钮", QRect(8, 344, 244, 24));
+    // Every tab's 确定 at one place, so that it stays under the mouse from tab to tab.
+    按钮7_
+        = Named(new QPushButton(QStringLiteral("确定"), this), "按钮7", OnPage(264, 368, 80, 24));
 
     connect(选择框3_, &QCheckBox::toggled, this, &MemoTab::OnMemoEveryDayToggled);
     connect(添加按钮_, &QPushButton::clicked, this, &MemoTab::AddMemo);

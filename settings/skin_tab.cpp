@@ -6,6 +6,7 @@
 #include "skin_files.h"
 #include "skin_picture_box.h"
 #include "skin_size_window.h"
+#include "widget_places.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -46,10 +47,8 @@ SkinTab::SkinTab(SettingsModel& settings, const RunDirectory& runDirectory,
     , runDirectory_(runDirectory)
     , services_(services)
 {
-    // The page is shorter than the window's other pages leave room for, so the frame
-    // sits at the top and the buttons below it.
     auto* group = Placed(new QGroupBox(QStringLiteral("选择要更换的皮肤"), this),
-                         QStringLiteral("分组框4"), {8, 8, 344, 320});
+                         QStringLiteral("分组框4"), OnPage(8, 40, 344, 320));
     list_ = Placed(new QListWidget(group), QStringLiteral("皮肤文件框"), {8, 24, 144, 288});
     list_->setIconSize(QSize(16, 15));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,11 +80,11 @@ SkinTab::SkinTab(SettingsModel& settings, const RunDirectory& runDirectory,
                     {168, 288, 160, 24});
 
     download_ = Placed(new HyperlinkLabel(QStringLiteral("钟表皮肤下载"), this),
-                       QStringLiteral("超级链接框1"), {24, 336, 128, 24});
+                       QStringLiteral("超级链接框1"), OnPage(24, 368, 128, 24));
     size_ = Placed(new QPushButton(QStringLiteral("高级设置"), this), QStringLiteral("按钮3"),
-                   {168, 336, 80, 24});
+                   OnPage(168, 368, 80, 24));
     ok_ = Placed(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮4"),
-                 {264, 336, 80, 24});
+                 OnPage(264, 368, 80, 24));
 
     // Selection, not the current item: the list makes its first item current when it
     // takes the focus, which is no choice of the user's.

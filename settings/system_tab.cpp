@@ -5,6 +5,7 @@
 #include "internet_time_sync.h"
 #include "settings_record.h"
 #include "values.h"
+#include "widget_places.h"
 #include "zone_text.h"
 
 #include <QCheckBox>
@@ -77,7 +78,7 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
 
     okButton_ = new QPushButton(QStringLiteral("确定"), this);
     okButton_->setObjectName(QStringLiteral("按钮5"));
-    okButton_->setGeometry(264, 342, 80, 26);
+    okButton_->setGeometry(OnPage(264, 368, 80, 24));
 
     connect(autorunBox_, &QCheckBox::clicked, this, &SystemTab::OnAutorunToggled);
     connect(zoneBox_, &QComboBox::activated, this, &SystemTab::OnLocalZoneSelected);

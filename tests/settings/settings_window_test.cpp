@@ -35,6 +35,20 @@ TEST_F(SettingsWindowTest, OpensOnTheBasicTabWithItsFourTabsInOrder)
         EXPECT_EQ(tabs->tabText(i), captions[i]);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(fake.messages.shown.isEmpty());
+
+    // Each tab's 确定 at one place, whole on its page: it stays under the mouse from tab
+    // to tab.
+    const char* oks[] = {"按钮1", "按钮4", "按钮7", "按钮5"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(oks[i]);
+        tabs->setCurrentIndex(i);
+        QWidget* page = tabs->widget(i);
+        const QPushButton* ok = child<QPushButton>(oks[i]);
+        EXPECT_TRUE(ok->text().startsWith(QStringLiteral("确定")));
+        const QRect place(ok->mapTo(page, QPoint(0, 0)), ok->size());
+        EXPECT_EQ(place, QRect(264, 344, 80, 24));
+        EXPECT_TRUE(page->rect().contains(place)) << page->height();
+    }
 }
 
 TEST_F(SettingsWindowTest, LoadsTheRecordIntoTheBasicTabWithoutWritingIt)
