@@ -3,6 +3,7 @@
 #include "daytime_reply.h"
 #include "ini_file.h"
 #include "ini_keys.h"
+#include "platform/named_widget.h"
 #include "time_server_list.h"
 #include "zone_text.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 const QString kSyncFailed = QStringLiteral("同步失败！");
 
-template <typename Control>
-Control* Place(Control* control, const QString& name, const QRect& geometry)
-{
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 InternetTimeSync::InternetTimeSync(const RunDirectory& runDirectory, SettingsServices& services,
@@ -38,26 +31,26 @@ InternetTimeSync::InternetTimeSync(const RunDirectory& runDirectory, SettingsSer
     , deadline_(new QTimer(this))
 {
     setObjectName(QStringLiteral("分组框10"));
-    Place(new QLabel(QStringLiteral("服务器："), this), QStringLiteral("透明标签7"),
+    Named(new QLabel(QStringLiteral("服务器："), this), QStringLiteral("透明标签7"),
           {10, 26, 52, 22});
-    serverBox_ = Place(new QComboBox(this), QStringLiteral("组合框2"), {62, 24, 176, 24});
+    serverBox_ = Named(new QComboBox(this), QStringLiteral("组合框2"), {62, 24, 176, 24});
     // A server that is not in the list may be typed in.
     serverBox_->setEditable(true);
     serverBox_->setInsertPolicy(QComboBox::NoInsert);
     serverBox_->addItems(TimeServerList());
     serverBox_->setCurrentIndex(1);
-    updateButton_ = Place(new QPushButton(QStringLiteral("立即更新"), this),
+    updateButton_ = Named(new QPushButton(QStringLiteral("立即更新"), this),
                           QStringLiteral("按钮6"), {246, 24, 80, 24});
-    statusLabel_ = Place(new QLabel(this), QStringLiteral("透明标签10"), {10, 54, 316, 20});
-    systemTimeLabel_ = Place(new QLabel(QStringLiteral("系统时间："), this),
+    statusLabel_ = Named(new QLabel(this), QStringLiteral("透明标签10"), {10, 54, 316, 20});
+    systemTimeLabel_ = Named(new QLabel(QStringLiteral("系统时间："), this),
                              QStringLiteral("透明标签11"), {10, 78, 200, 20});
-    systemTimeBox_ = Place(new QLineEdit(this), QStringLiteral("编辑框5"), {10, 100, 200, 24});
+    systemTimeBox_ = Named(new QLineEdit(this), QStringLiteral("编辑框5"), {10, 100, 200, 24});
     systemTimeBox_->setAlignment(Qt::AlignCenter);
     systemTimeBox_->setReadOnly(true);
-    resultLabel_ = Place(new QLabel(QStringLiteral("没有同步"), this), QStringLiteral("透明标签12"),
+    resultLabel_ = Named(new QLabel(QStringLiteral("没有同步"), this), QStringLiteral("透明标签12"),
                          {222, 100, 104, 24});
     // The last reply as it came, kept out of sight.
-    replyBox_ = Place(new QLineEdit(this), QStringLiteral("编辑框6"), {10, 128, 200, 24});
+    replyBox_ = Named(new QLineEdit(this), QStringLiteral("编辑框6"), {10, 128, 200, 24});
     replyBox_->setVisible(false);
     client_->setObjectName(QStringLiteral("客户1"));
     deadline_->setSingleShot(true);

@@ -2,7 +2,7 @@
 
 #include "balloon_tip.h"
 #include "hand_length_table.h"
-#include "placed_control.h"
+#include "platform/named_widget.h"
 #include "skin_picture_box.h"
 #include "skin_size_table.h"
 
@@ -23,21 +23,20 @@ SkinSizeWindow::SkinSizeWindow(SettingsModel& settings, const QByteArray& skin, 
     setFixedSize(267, 304);
     setModal(true);
 
-    Placed(new QLabel(QStringLiteral("改变钟表皮肤的大小："), this), QStringLiteral("透明标签1"),
-           {16, 0, 216, 24});
-    Placed(new QFrame(this), QStringLiteral("画板1"), {8, 24, 192, 192});
-    frame_ = Placed(new QFrame(this), QStringLiteral("外形框1"), {14, 30, 183, 183});
+    Named(new QLabel(QStringLiteral("改变钟表皮肤的大小："), this), QStringLiteral("透明标签1"),
+          {16, 0, 216, 24});
+    Named(new QFrame(this), QStringLiteral("画板1"), {8, 24, 192, 192});
+    frame_ = Named(new QFrame(this), QStringLiteral("外形框1"), {14, 30, 183, 183});
     frame_->setFrameShape(QFrame::Box);
-    preview_ = Placed(new SkinPictureBox(frame_), QStringLiteral("图片框1"), {20, 20, 143, 143});
-    slider_
-        = Placed(new QSlider(Qt::Vertical, this), QStringLiteral("滑块条1"), {197, 23, 48, 193});
+    preview_ = Named(new SkinPictureBox(frame_), QStringLiteral("图片框1"), {20, 20, 143, 143});
+    slider_ = Named(new QSlider(Qt::Vertical, this), QStringLiteral("滑块条1"), {197, 23, 48, 193});
     slider_->setRange(6, 10);
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBothSides);
     slider_->setTickInterval(1);
     slider_->setValue(10);
-    ok_ = Placed(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮1"),
-                 {168, 232, 72, 24});
+    ok_ = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮1"),
+                {168, 232, 72, 24});
     tip_ = new BalloonTip(this);
     tip_->setObjectName(QStringLiteral("气球提示框1"));
 

@@ -2,7 +2,7 @@
 
 #include "colour_picker.h"
 #include "hyperlink_label.h"
-#include "placed_control.h"
+#include "platform/named_widget.h"
 #include "skin_files.h"
 #include "skin_picture_box.h"
 #include "skin_size_window.h"
@@ -47,44 +47,44 @@ SkinTab::SkinTab(SettingsModel& settings, const RunDirectory& runDirectory,
     , runDirectory_(runDirectory)
     , services_(services)
 {
-    auto* group = Placed(new QGroupBox(QStringLiteral("选择要更换的皮肤"), this),
-                         QStringLiteral("分组框4"), OnPage(8, 40, 344, 320));
-    list_ = Placed(new QListWidget(group), QStringLiteral("皮肤文件框"), {8, 24, 144, 288});
+    auto* group = Named(new QGroupBox(QStringLiteral("选择要更换的皮肤"), this),
+                        QStringLiteral("分组框4"), OnPage(8, 40, 344, 320));
+    list_ = Named(new QListWidget(group), QStringLiteral("皮肤文件框"), {8, 24, 144, 288});
     list_->setIconSize(QSize(16, 15));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    Placed(new QLabel(QStringLiteral("显示要更换的皮肤"), group), QStringLiteral("透明标签2"),
-           {200, 16, 104, 16});
-    preview_ = Placed(new SkinPictureBox(group), QStringLiteral("画板1"), {184, 40, 143, 143});
+    Named(new QLabel(QStringLiteral("显示要更换的皮肤"), group), QStringLiteral("透明标签2"),
+          {200, 16, 104, 16});
+    preview_ = Named(new SkinPictureBox(group), QStringLiteral("画板1"), {184, 40, 143, 143});
 
-    auto* outline = Placed(new QFrame(group), QStringLiteral("外形框1"), {184, 192, 144, 24});
+    auto* outline = Named(new QFrame(group), QStringLiteral("外形框1"), {184, 192, 144, 24});
     outline->setFrameShape(QFrame::StyledPanel);
-    Placed(new QLabel(QStringLiteral("皮肤外形："), outline), QStringLiteral("透明标签8"),
-           {8, 5, 64, 16});
-    rectangular_ = Placed(new QCheckBox(QStringLiteral("矩形"), outline), QStringLiteral("选择框2"),
-                          {72, 5, 48, 16});
+    Named(new QLabel(QStringLiteral("皮肤外形："), outline), QStringLiteral("透明标签8"),
+          {8, 5, 64, 16});
+    rectangular_ = Named(new QCheckBox(QStringLiteral("矩形"), outline), QStringLiteral("选择框2"),
+                         {72, 5, 48, 16});
 
-    Placed(new QLabel(QStringLiteral("定义钟表指针的颜色："), group), QStringLiteral("透明标签3"),
-           {192, 224, 120, 16});
+    Named(new QLabel(QStringLiteral("定义钟表指针的颜色："), group), QStringLiteral("透明标签3"),
+          {192, 224, 120, 16});
     const QString hands[]
         = {QStringLiteral("时针"), QStringLiteral("分针"), QStringLiteral("秒针")};
     ColourPicker** pickers[] = {&hourColour_, &minuteColour_, &secondColour_};
     for (int i = 0; i < 3; ++i) {
         const int left = 168 + 56 * i;
-        Placed(new QLabel(hands[i], group), QStringLiteral("透明标签%1").arg(4 + i),
-               {left, 248, 32, 16});
-        *pickers[i] = Placed(new ColourPicker(services_.colours, group),
-                             QStringLiteral("颜色选择器%1").arg(1 + i), {left, 264, 48, 16});
+        Named(new QLabel(hands[i], group), QStringLiteral("透明标签%1").arg(4 + i),
+              {left, 248, 32, 16});
+        *pickers[i] = Named(new ColourPicker(services_.colours, group),
+                            QStringLiteral("颜色选择器%1").arg(1 + i), {left, 264, 48, 16});
         (*pickers[i])->setToolTip(hands[i]);
     }
-    apply_ = Placed(new QPushButton(QStringLiteral("更换皮肤"), group), QStringLiteral("按钮2"),
-                    {168, 288, 160, 24});
+    apply_ = Named(new QPushButton(QStringLiteral("更换皮肤"), group), QStringLiteral("按钮2"),
+                   {168, 288, 160, 24});
 
-    download_ = Placed(new HyperlinkLabel(QStringLiteral("钟表皮肤下载"), this),
-                       QStringLiteral("超级链接框1"), OnPage(24, 368, 128, 24));
-    size_ = Placed(new QPushButton(QStringLiteral("高级设置"), this), QStringLiteral("按钮3"),
-                   OnPage(168, 368, 80, 24));
-    ok_ = Placed(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮4"),
-                 OnPage(264, 368, 80, 24));
+    download_ = Named(new HyperlinkLabel(QStringLiteral("钟表皮肤下载"), this),
+                      QStringLiteral("超级链接框1"), OnPage(24, 368, 128, 24));
+    size_ = Named(new QPushButton(QStringLiteral("高级设置"), this), QStringLiteral("按钮3"),
+                  OnPage(168, 368, 80, 24));
+    ok_ = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮4"),
+                OnPage(264, 368, 80, 24));
 
     // Selection, not the current item: the list makes its first item current when it
     // takes the focus, which is no choice of the user's.

@@ -19,20 +19,9 @@ namespace zuruzo {
 
 namespace {
 
-QGroupBox* AddGroup(QWidget* parent, const QString& name, const QString& title,
-                    const QRect& geometry)
-{
-    auto* group = new QGroupBox(title, parent);
-    group->setObjectName(name);
-    group->setGeometry(geometry);
-    return group;
-}
-
 QLabel* AddNote(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
-    auto* note = new QLabel(text, parent);
-    note->setObjectName(name);
-    note->setGeometry(geometry);
+    auto* note = Named(new QLabel(text, parent), name, geometry);
     note->setWordWrap(true);
     return note;
 }
@@ -46,18 +35,15 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
     , runDirectory_(runDirectory)
     , services_(services)
 {
-    QGroupBox* autorunGroup = AddGroup(this, QStringLiteral("分组框5"),
-                                       QStringLiteral("设置自动运行"), {8, 4, 336, 46});
-    autorunBox_ = new QCheckBox(QStringLiteral("系统启动后自动运行"), autorunGroup);
-    autorunBox_->setObjectName(QStringLiteral("选择框1"));
-    autorunBox_->setGeometry(10, 20, 200, 20);
+    QGroupBox* autorunGroup = Named(new QGroupBox(QStringLiteral("设置自动运行"), this),
+                                    QStringLiteral("分组框5"), {8, 4, 336, 46});
+    autorunBox_ = Named(new QCheckBox(QStringLiteral("系统启动后自动运行"), autorunGroup),
+                        QStringLiteral("选择框1"), {10, 20, 200, 20});
     autorunBox_->setChecked(true);
 
-    QGroupBox* zoneGroup = AddGroup(this, QStringLiteral("分组框9"),
-                                    QStringLiteral("选择你所在地区的时区"), {8, 54, 336, 118});
-    zoneBox_ = new QComboBox(zoneGroup);
-    zoneBox_->setObjectName(QStringLiteral("组合框1"));
-    zoneBox_->setGeometry(10, 20, 316, 24);
+    QGroupBox* zoneGroup = Named(new QGroupBox(QStringLiteral("选择你所在地区的时区"), this),
+                                 QStringLiteral("分组框9"), {8, 54, 336, 118});
+    zoneBox_ = Named(new QComboBox(zoneGroup), QStringLiteral("组合框1"), {10, 20, 316, 24});
     // Editable, so it can show a zone shifted by daylight saving, which is no item.
     zoneBox_->setEditable(true);
     zoneBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -66,9 +52,8 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
     zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
     AddNote(zoneGroup, QStringLiteral("透明标签1"),
             QStringLiteral("注：选择的时区必须与计算机系统设置的时区相同"), {10, 46, 316, 18});
-    daylightSavingBox_ = new QCheckBox(QStringLiteral("是否执行夏令时:"), zoneGroup);
-    daylightSavingBox_->setObjectName(QStringLiteral("选择框4"));
-    daylightSavingBox_->setGeometry(10, 64, 200, 20);
+    daylightSavingBox_ = Named(new QCheckBox(QStringLiteral("是否执行夏令时:"), zoneGroup),
+                               QStringLiteral("选择框4"), {10, 64, 200, 20});
     AddNote(zoneGroup, QStringLiteral("透明标签13"),
             QStringLiteral("特别提示：如果你的计算机系统时间已设为夏令时，请选择执行夏令时！"),
             {10, 84, 316, 30});
@@ -76,9 +61,8 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
     timeSync_ = new InternetTimeSync(runDirectory_, services_, this);
     timeSync_->setGeometry(8, 176, 336, 160);
 
-    okButton_ = new QPushButton(QStringLiteral("确定"), this);
-    okButton_->setObjectName(QStringLiteral("按钮5"));
-    okButton_->setGeometry(OnPage(264, 368, 80, 24));
+    okButton_ = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("按钮5"),
+                      OnPage(264, 368, 80, 24));
 
     connect(autorunBox_, &QCheckBox::clicked, this, &SystemTab::OnAutorunToggled);
     connect(zoneBox_, &QComboBox::activated, this, &SystemTab::OnLocalZoneSelected);
