@@ -70,13 +70,6 @@ const QList<BadIni>& BadInis()
     return cases;
 }
 
-void ExpectEndedNormally(QProcess& process, int waitMs, const QString& log)
-{
-    ASSERT_TRUE(process.waitForFinished(waitMs)) << "it did not end\n" << log.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-}
-
 // The clock with its digital clock and its memo watcher on, started on the bad file;
 // the zones are good in GMT.ini unless that is the bad file.
 void RunClockAndTavik(const BadIni& bad)
@@ -117,7 +110,7 @@ void RunClockAndTavik(const BadIni& bad)
         ::kill(static_cast<pid_t>(pid), SIGTERM);
     else
         ChooseExitFromTheStripMenu();
-    ExpectEndedNormally(clock.process(), 15000, clock.log());
+    ExpectEndedNormally(clock, 15000);
     const QString log = clock.log();
     EXPECT_EQ(log.count(QStringLiteral("message box:")), bad.noZone ? 1 : 0) << log.toStdString();
 
@@ -180,7 +173,7 @@ TEST(BadFileTest, ZuruzoOpensOverABrokenGmtIniAndLeavesItsBytes)
         ASSERT_EQ(settings.process().state(), QProcess::Running) << settings.log().toStdString();
 
         ASSERT_TRUE(AskWindowToClose(window));
-        ExpectEndedNormally(settings.process(), 5000, settings.log());
+        ExpectEndedNormally(settings, 5000);
         EXPECT_EQ(FileBytes(path), original);
         if (bad.refused) {
             EXPECT_TRUE(settings.log().contains(QStringLiteral("%1 is larger than").arg(path)))
@@ -209,7 +202,7 @@ TEST(BadFileTest, ClockShowsItsFaceWithoutASkinThatIsNoPictureAndSaysSoOnce)
     EXPECT_EQ(clock.log().count(QStringLiteral("is no picture")), 1) << clock.log().toStdString();
 
     ::kill(static_cast<pid_t>(clock.process().processId()), SIGTERM);
-    ExpectEndedNormally(clock.process(), 15000, clock.log());
+    ExpectEndedNormally(clock, 15000);
     EXPECT_EQ(record.ReadBytes(kSkin.name), notAPicture);
 }
 
@@ -247,7 +240,7 @@ TEST(BadFileTest, SondrelPlaysNoRingtoneThatIsMissingOrOnTheNetworkAndWaits)
         EXPECT_FALSE(ringer.log().contains(QStringLiteral("message box:")));
 
         PressKeysIn(window, {QStringLiteral("Escape")});
-        ExpectEndedNormally(ringer.process(), 5000, ringer.log());
+        ExpectEndedNormally(ringer, 5000);
     }
 }
 
@@ -282,7 +275,7 @@ TEST(BadFileTest, LunarCalendarOpensWithoutItsMusicOrOverNoiseAndEndsOnEsc)
         ASSERT_EQ(calendar.process().state(), QProcess::Running) << calendar.log().toStdString();
 
         PressKeysIn(window, {QStringLiteral("Escape")});
-        ExpectEndedNormally(calendar.process(), 5000, calendar.log());
+        ExpectEndedNormally(calendar, 5000);
         EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
     }
 }

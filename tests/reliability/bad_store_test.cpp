@@ -120,11 +120,10 @@ public:
     // False where this process cannot make it so (see ReadOnlyFolder), which it says.
     bool took() const
     {
-        if (readOnly_ && !readOnly_->holds()) {
+        const bool took = !readOnly_ || readOnly_->holds();
+        if (!took)
             std::cout << "[  SKIPPED ] the folder could not be made read-only here\n";
-            return false;
-        }
-        return true;
+        return took;
     }
 
 private:
@@ -171,27 +170,36 @@ void ExpectItRunsOnWithoutAnotherBox(InstalledProgram& program, int boxes = 1)
         << program.log().toStdString();
 }
 
-void ExpectEndedNormally(InstalledProgram& program, int waitMs)
-{
-    ASSERT_TRUE(program.process().waitForFinished(waitMs)) << "it did not end";
-    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.process().exitCode(), 0) << program.log().toStdString();
-}
-
-// Starts the program on the damaged store and closes the box it shows; the files as they
+// The program started on the damaged store, the box it showed closed: the files as they
 // were at the start, and the box, empty when it did not show (a failure said already).
-FileSnapshot StartOnTheDamagedStore(const TempRunDirectory& run, InstalledProgram& program,
-                                    const QString& programName, const Damage& damage,
-                                    const Store& store, QString& box)
-{
-    const FileSnapshot before = SnapshotFiles(run.runDirectory().path());
-    program.captureLog();
-    EXPECT_TRUE(program.start());
-    box = WaitForTheBox(program, store.path, damage.cause, programName);
-    if (!box.isEmpty())
-        CloseTheBox(box);
-    return before;
-}
+// Nothing is started where the damage did not take.
+class DamagedStart {
+public:
+    DamagedStart(const TempRunDirectory& run, InstalledProgram& program, const QString& programName,
+                 const Damage& damage, const Store& store)
+        : damage_(damage, run, store)
+        , took_(damage_.took())
+    {
+        if (!took_)
+            return;
+        before_ = SnapshotFiles(run.runDirectory().path());
+        program.captureLog();
+        EXPECT_TRUE(program.start());
+        box_ = WaitForTheBox(program, store.path, damage.cause, programName);
+        if (!box_.isEmpty())
+            CloseTheBox(box_);
+    }
+
+    bool took() const { return took_; }
+    const QString& box() const { return box_; }
+    const FileSnapshot& before() const { return before_; }
+
+private:
+    AppliedDamage damage_;
+    bool took_;
+    FileSnapshot before_;
+    QString box_;
+};
 
 void RunClock(const Damage& damage)
 {
@@ -199,48 +207,46 @@ void RunClock(const Damage& damage)
     ASSERT_TRUE(InstalledProgram::CopyShippedFile(run, QStringLiteral("time.ico")));
     InstalledProgram clock(run, QStringLiteral("clock"));
     clock.process().setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
-    const Store store{SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")};
-    const AppliedDamage applied(damage, run, store);
-    if (!applied.took())
+    const DamagedStart start(
+        run, clock, QStringLiteral("clock"), damage,
+        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")});
+    if (!start.took())
         return;
-    QString box;
-    const FileSnapshot before
-        = StartOnTheDamagedStore(run, clock, QStringLiteral("clock"), damage, store, box);
-    ASSERT_FALSE(box.isEmpty());
+    ASSERT_FALSE(start.box().isEmpty());
     // It runs on with its design values: the face shows.
     EXPECT_FALSE(WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane ")).isEmpty());
     ExpectItRunsOnWithoutAnotherBox(clock);
 
     ::kill(static_cast<pid_t>(clock.process().processId()), SIGTERM);
     ExpectEndedNormally(clock, 15000);
-    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
+    EXPECT_EQ(ChangedFiles(start.before(), SnapshotFiles(run.runDirectory().path())),
+              QStringList());
 }
 
 void RunSondrel(const Damage& damage)
 {
     TempRunDirectory run;
     InstalledProgram ringer(run, QStringLiteral("Sondrel"));
-    const Store store{SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")};
-    const AppliedDamage applied(damage, run, store);
-    if (!applied.took())
+    const DamagedStart start(
+        run, ringer, QStringLiteral("Sondrel"), damage,
+        {SettingsDatabasePath(run.runDirectory()), QStringLiteral("settings")});
+    if (!start.took())
         return;
-    QString box;
-    const FileSnapshot before
-        = StartOnTheDamagedStore(run, ringer, QStringLiteral("Sondrel"), damage, store, box);
-    ASSERT_FALSE(box.isEmpty());
+    ASSERT_FALSE(start.box().isEmpty());
     // Then its window, with nothing to play, waits for the user.
     QString window;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             window = FindWindow(ringer.process().processId(), QStringLiteral("Sondrel"));
-            return window != box && WindowGeometry(window) == QRect(800, 180, 208, 200);
+            return window != start.box() && WindowGeometry(window) == QRect(800, 180, 208, 200);
         },
         10000));
     ExpectItRunsOnWithoutAnotherBox(ringer);
 
     PressKeysIn(window, {QStringLiteral("Escape")});
     ExpectEndedNormally(ringer, 5000);
-    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())), QStringList());
+    EXPECT_EQ(ChangedFiles(start.before(), SnapshotFiles(run.runDirectory().path())),
+              QStringList());
 }
 
 void RunTavik(const Damage& damage)
@@ -249,19 +255,16 @@ void RunTavik(const Damage& damage)
     TavikIniSettings ini(run.runDirectory());
     ASSERT_TRUE(ini.setRunFlag(true));
     InstalledProgram watcher(run, QStringLiteral("Tavik"));
-    const Store store{MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")};
-    const AppliedDamage applied(damage, run, store);
-    if (!applied.took())
+    const DamagedStart start(run, watcher, QStringLiteral("Tavik"), damage,
+                             {MemoDatabasePath(run.runDirectory()), QStringLiteral("memo")});
+    if (!start.took())
         return;
-    QString box;
-    const FileSnapshot before
-        = StartOnTheDamagedStore(run, watcher, QStringLiteral("Tavik"), damage, store, box);
-    ASSERT_FALSE(box.isEmpty());
+    ASSERT_FALSE(start.box().isEmpty());
     ExpectItRunsOnWithoutAnotherBox(watcher);
     // Its scans find no memo, and its run flag still ends it.
     ASSERT_TRUE(ini.setRunFlag(false));
     ExpectEndedNormally(watcher, 3000);
-    EXPECT_EQ(ChangedFiles(before, SnapshotFiles(run.runDirectory().path())),
+    EXPECT_EQ(ChangedFiles(start.before(), SnapshotFiles(run.runDirectory().path())),
               QStringList{TavikIni::kFile})
         << "only the run flag the test wrote";
 }

@@ -2,9 +2,7 @@
 // sends the chosen line, whole, in pieces, or not at all, and a recording setter stands
 // in for the computer's clock.
 #include "eventually.h"
-#include "fake_clock_setter.h"
-#include "fake_file_chooser.h"
-#include "fake_services.h"
+#include "fake_settings_services.h"
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "internet_time_sync.h"
@@ -112,12 +110,7 @@ QDateTime Wall(int year, int month, int day, int hour, int minute, int second)
 
 class InternetTimeSyncTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(settings.open(run.runDirectory()));
-        services.computerClock = clock;
-        services.autorun = nullptr; // never reached from here
-    }
+    void SetUp() override { ASSERT_TRUE(settings.open(run.runDirectory())); }
 
     // The system tab with the server box pointed at the test's server.
     SystemTab& Open(quint16 port)
@@ -153,10 +146,10 @@ protected:
 
     TempRunDirectory run;
     SettingsModel settings;
-    FakeServices fakes;
-    std::shared_ptr<RecordingClockSetter> clock = std::make_shared<RecordingClockSetter>();
-    FakeFileChooser files;
-    SettingsServices services{fakes.services, files};
+    FakeSettingsServices fakeServices;
+    FakeServices& fakes = fakeServices.common;
+    std::shared_ptr<RecordingClockSetter>& clock = fakeServices.computerClock;
+    SettingsServices& services = fakeServices.services;
     std::unique_ptr<SystemTab> tab;
 };
 

@@ -1,9 +1,7 @@
 // The system tab: the start-up entry its "确定" writes into a real autostart folder, read
 // back and split as a desktop launcher would; the local zone picker against GMT.ini.
 #include "eventually.h"
-#include "fake_clock_setter.h"
-#include "fake_file_chooser.h"
-#include "fake_services.h"
+#include "fake_settings_services.h"
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "ini_settings.h"
@@ -163,7 +161,8 @@ protected:
     {
         ASSERT_TRUE(xdg.isValid());
         ASSERT_TRUE(settings.open(run.runDirectory()));
-        services.computerClock = clock;
+        // This user's real start-up entries, in the test's own configuration folder.
+        services.autorun = MakeUserAutorunEntries();
     }
 
     std::unique_ptr<SystemTab> Open(const RunDirectory& runDirectory)
@@ -220,10 +219,10 @@ protected:
     ScopedEnvironment xdgConfigHome{"XDG_CONFIG_HOME", xdg.path().toUtf8()};
     TempRunDirectory run;
     SettingsModel settings;
-    FakeServices fakes;
-    std::shared_ptr<RecordingClockSetter> clock = std::make_shared<RecordingClockSetter>();
-    FakeFileChooser files;
-    SettingsServices services{fakes.services, files};
+    FakeSettingsServices fakeServices;
+    FakeServices& fakes = fakeServices.common;
+    std::shared_ptr<RecordingClockSetter>& clock = fakeServices.computerClock;
+    SettingsServices& services = fakeServices.services;
 };
 
 TEST_F(SystemTabTest, OkRegistersTheClockOfAnyRunDirectoryAsOneArgument)

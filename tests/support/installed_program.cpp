@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 InstalledProgram::InstalledProgram(const TempRunDirectory& runDirectory, const QString& programName)
     : path_(CopyProgramInto(runDirectory, programName))
 {
@@ -52,6 +54,14 @@ bool InstalledProgram::start()
 {
     process_.start();
     return process_.waitForStarted(10000);
+}
+
+void ExpectEndedNormally(InstalledProgram& program, int waitMs)
+{
+    ASSERT_TRUE(program.process().waitForFinished(waitMs)) << "it did not end\n"
+                                                           << program.log().toStdString();
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0) << program.log().toStdString();
 }
 
 QString RunCommand(const QString& program, const QStringList& arguments, int timeoutMs)

@@ -36,5 +36,9 @@ private:
     std::unique_ptr<QTemporaryDir> logDirectory_;
 };
 
+// Waits for the program to end by itself, then expects a normal exit with code 0; a
+// failure shows its log.
+void ExpectEndedNormally(InstalledProgram& program, int waitMs);
+
 // Runs a command to its end (bounded) and returns its standard output.
 QString RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
