@@ -57,7 +57,7 @@ void SettingsWindow::OnSettingsWindowCreated()
                                                  MessageBoxKind::Stop);
     if (!OpenMemoDatabase(memos_, runDirectory_))
         services_.common.messages.ShowMessageBox(
-            this, StoreOpenFailureText(runDirectory_.file(u"Data/bwjl.edb"), memos_.openFailure()),
+            this, StoreOpenFailureText(MemoDatabasePath(runDirectory_), memos_.openFailure()),
             MessageBoxKind::Stop);
     basic_->loadSettings();
     skin_->loadSettings();
