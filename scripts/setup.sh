@@ -26,6 +26,8 @@ packages=(
   # xinetd's internal Daytime service is a second, real server on 127.0.0.1, and a D-Bus
   # daemon of the test's own stands in for the system bus of timedated.
   libglib2.0-bin xinetd dbus-daemon
+  # The memo watcher's end-to-end tests run it under a clock of their own.
+  faketime
 )
 
 missing=()
