@@ -8,6 +8,7 @@
 #include "platform/animated_picture_box.h"
 #include "platform/text_spin_box.h"
 #include "temp_run_directory.h"
+#include "untouched_memo_save.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -210,6 +211,16 @@ TEST_F(MemoWindowsTest, SaveChecksWritesAndReadsBack)
         }
         EXPECT_EQ(other.ReadFlag(MemoField::kEveryDay), saved && c.everyDay);
         EXPECT_EQ(editor.result(), saved ? QDialog::Accepted : 0);
+    }
+}
+
+TEST_F(MemoWindowsTest, AnUntouchedMemoIsWrittenBackAsStored)
+{
+    for (const StoredMemoTexts& c : MemosAnEditMustKeep()) {
+        SCOPED_TRACE(c.name);
+        const int fired = AddMemo(memos, {c.date, c.hour, c.minute, c.text, c.everyDay});
+        MemoEditWindow editor(memos, fired, fake.services);
+        ExpectAnUntouchedSaveKeepsTheMemo(editor, fake.messages, other, fired, c);
     }
 }
 
