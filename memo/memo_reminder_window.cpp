@@ -9,6 +9,7 @@
 #include "platform/window_runtime.h"
 #include "sounds.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,19 +162,26 @@ void MemoReminderWindow::AcknowledgeMemo()
         return;
     }
     if (services_.messages.ShowMessageBox(this, kDoneQuestion, MessageBoxKind::YesNoQuestion)) {
-        if (!removeFiredMemo())
-            services_.messages.ShowMessageBox(this, kMemoGone.text, kMemoGone.kind);
+        if (const MemoMessage* failure = removeFiredMemo())
+            services_.messages.ShowMessageBox(this, failure->text, failure->kind);
     } else if (openEditor_) {
         openEditor_();
     }
     accept();
 }
 
-bool MemoReminderWindow::removeFiredMemo()
+const MemoMessage* MemoReminderWindow::removeFiredMemo()
 {
     if (!memos_.GoTo(firedMemoRecord_))
-        return false;
-    return memos_.MarkDeleted() && memos_.PurgeCurrent();
+        return &kMemoGone;
+    return RemoveCurrentMemo(memos_) ? nullptr : &kMemoNotDeleted;
+}
+
+void MemoReminderWindow::closeEvent(QCloseEvent* event)
+{
+    // Asked by the window manager (Alt+F4, a close button): only "我知道了" settles the
+    // memo, so a one-off memo is never left unanswered.
+    event->ignore();
 }
 
 } // namespace tavik

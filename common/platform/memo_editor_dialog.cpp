@@ -155,11 +155,7 @@ void MemoEditorDialog::DeleteMemo()
         return;
     if (!goToMemo())
         return;
-    if (!memos_.MarkDeleted() || !memos_.PurgeCurrent()) {
-        // A mark left without its purge is taken back where the file lets us: the memo
-        // stays as the user sees it, and a second try starts afresh.
-        if (memos_.IsMarkedDeleted())
-            memos_.Undelete();
+    if (!RemoveCurrentMemo(memos_)) {
         services_.messages.ShowMessageBox(this, kMemoNotDeleted.text, kMemoNotDeleted.kind);
         return;
     }

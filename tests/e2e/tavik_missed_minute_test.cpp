@@ -122,6 +122,10 @@ TEST_F(TavikMissedMinute, MemoWhoseMinutePassedUnderAnOpenReminderComesWhenItIsA
     QTest::qWait(600);
     ASSERT_EQ(FindWindow(watcher.processId(), kReminderTitle), first);
     EXPECT_LT(TextShapesIn(first), static_cast<int>(kLongText.size()));
+    // A close asked as a window manager asks it leaves the reminder open.
+    ASSERT_TRUE(AskWindowToClose(first));
+    QTest::qWait(300);
+    ASSERT_EQ(FindWindow(watcher.processId(), kReminderTitle), first);
 
     const QRect place = WindowGeometry(first);
     QElapsedTimer answered;
