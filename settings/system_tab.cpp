@@ -3,6 +3,7 @@
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "internet_time_sync.h"
+#include "picked_text_only.h"
 #include "settings_record.h"
 #include "values.h"
 #include "widget_places.h"
@@ -52,6 +53,7 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
     zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
     AddNote(zoneGroup, QStringLiteral("透明标签1"),
             QStringLiteral("注：选择的时区必须与计算机系统设置的时区相同"), {10, 46, 316, 18});
+    zoneTyping_ = new PickedTextOnly(*zoneBox_, [this] { OnLocalZoneSelected(); });
     daylightSavingBox_ = Named(new QCheckBox(QStringLiteral("是否执行夏令时:"), zoneGroup),
                                QStringLiteral("选择框4"), {10, 64, 200, 20});
     AddNote(zoneGroup, QStringLiteral("透明标签13"),
@@ -125,6 +127,8 @@ void SystemTab::OnLocalZoneSelected()
 
 void SystemTab::OnDstToggled(bool ticked)
 {
+    // The zone shown, never a text typed and not chosen.
+    zoneTyping_->settleTypedText();
     zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIniPath(), GmtIni::kLocalZone,
                                                     GmtIni::kLocalDaylightSaving,
                                                     zoneBox_->currentText(), ticked));

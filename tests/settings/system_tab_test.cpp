@@ -401,6 +401,48 @@ TEST_F(SystemTabTest, TickingDaylightSavingMovesTheShownZoneAnHourAndBack)
     }
 }
 
+// Only the list's entries are taken: typed text that is no entry is never stored, not
+// even by the daylight-saving box, and gives way to the zone shown before.
+TEST_F(SystemTabTest, TypedTextThatIsNoEntryIsNeverStored)
+{
+    const QString mars = QStringLiteral("(GMT+99:00).火星");
+    const auto type = [](SystemTab& tab, const QString& text) {
+        QLineEdit* edit = ZoneBox(tab).lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        // Chinese too, one character a key as an input method hands them over.
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    };
+    const struct {
+        const char* name;
+        QString typed;
+        bool clickDaylightSaving;
+        QString stored;
+    } cases[] = {
+        {"typed, then Enter", mars, false, kBeijing},
+        {"typed, then daylight saving ticked", mars, true,
+         QStringLiteral("(GMT+09:00).北京，重庆，香港特别行政区，乌鲁木齐")},
+        {"a typed entry counts as chosen", kIslamabad, false, kIslamabad},
+        {"an entry's beginning", QStringLiteral("(GMT+05"), false, kBeijing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGmt(GmtIni::kLocalZone, kBeijing);
+        WriteGmt(GmtIni::kLocalDaylightSaving, FlagText(false));
+        auto tab = Open();
+        tab->show();
+        type(*tab, c.typed);
+        if (c.clickDaylightSaving)
+            Click(Box(*tab, "选择框4"));
+        else
+            QTest::keyClick(ZoneBox(*tab).lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(ReadGmt(GmtIni::kLocalZone), c.stored);
+        EXPECT_EQ(ZoneBox(*tab).currentText(), c.stored);
+    }
+}
+
 TEST_F(SystemTabTest, ComingToTheFrontShowsTheStoredZoneAndFlag)
 {
     const struct {
