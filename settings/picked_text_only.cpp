@@ -31,16 +31,24 @@ void PickedTextOnly::settleTypedText()
 {
     if (!typed_)
         return;
-    typed_ = false;
     const QString typed = box_.currentText();
     const int entry = box_.findText(typed, Qt::MatchExactly);
     if (entry < 0 || typed == shown_) {
-        box_.setEditText(shown_);
+        dropTypedText();
         return;
     }
+    typed_ = false;
     box_.setEditText(box_.itemText(entry));
     if (chosen_)
         chosen_();
+}
+
+void PickedTextOnly::dropTypedText()
+{
+    if (!typed_)
+        return;
+    typed_ = false;
+    box_.setEditText(shown_);
 }
 
 } // namespace zuruzo

@@ -20,8 +20,11 @@ public:
     // `chosen` runs when a typed entry stands in the box, as a choice from the list does.
     PickedTextOnly(QComboBox& box, std::function<void()> chosen);
 
-    // Ends the typing now: called before the box's text is used for anything else.
+    // Ends the typing: a typed entry is chosen, any other text gives way.
     void settleTypedText();
+    // Puts back what the box showed before any typing: called before the box's text is
+    // used for anything but a choice.
+    void dropTypedText();
 
 private:
     QComboBox& box_;

@@ -128,7 +128,7 @@ void SystemTab::OnLocalZoneSelected()
 void SystemTab::OnDstToggled(bool ticked)
 {
     // The zone shown, never a text typed and not chosen.
-    zoneTyping_->settleTypedText();
+    zoneTyping_->dropTypedText();
     zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIniPath(), GmtIni::kLocalZone,
                                                     GmtIni::kLocalDaylightSaving,
                                                     zoneBox_->currentText(), ticked));
