@@ -11,6 +11,7 @@
 #include "text_shapes.h"
 #include "x11_tools.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +91,18 @@ protected:
         ASSERT_TRUE(watcher.waitForStarted(5000));
     }
 
+    // Whether the process has the file open (its descriptors in /proc).
+    static bool HoldsOpen(qint64 pid, const QString& file)
+    {
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+        const QString wanted = QFileInfo(file).canonicalFilePath();
+        for (const QFileInfo& descriptor :
+             descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (descriptor.symLinkTarget() == wanted)
+                return true;
+        return false;
+    }
+
     // The orange shapes of the memo text in a reminder.
     static int TextShapesIn(const QString& window)
     {
@@ -149,8 +162,10 @@ TEST_F(TavikMissedMinute, MemoWhoseMinutePassedWhileTheWatcherWasStoppedComesAtC
     addMemo(MemoDateText(QDateTime(kDay, QTime(0, 0)), false), 8, 5, kLongText, false);
     setTime(QTime(8, 4, 58));
     startWatcher();
-    // A few scans of 8:04, then the watcher stands still through the whole of 8:05.
-    QTest::qWait(1500);
+    // Its memo file open, then two ticks: it has scanned 8:04. Then it stands still
+    // through the whole of 8:05.
+    ASSERT_EVENTUALLY(HoldsOpen(watcher.processId(), memos.path()), 10000);
+    QTest::qWait(1200);
     ASSERT_EQ(watcher.state(), QProcess::Running);
     ASSERT_EQ(::kill(static_cast<pid_t>(watcher.processId()), SIGSTOP), 0);
     setTime(QTime(8, 5, 30));
