@@ -1,5 +1,6 @@
 // The built memo watcher on one run directory: one watcher at a time, and the run flag
 // in Tavik.ini ending it.
+#include "file_write_lock.h"
 #include "ini_keys.h"
 #include "ini_settings.h"
 #include "program_copy.h"
@@ -79,25 +80,19 @@ TEST_F(TavikProgram, SecondWatcherOfARunDirectoryEndsWhileTheFirstRunsOn)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
-// The clock's memo option switched off and on within one tick: the old watcher reads
-// "假" and leaves, the new one, started meanwhile, takes over its lock and watches on.
+// The clock's memo option switched off and on within one tick: the old watcher has read
+// "假" and is on its way out while the new one starts. The test holds the watchers' lock
+// in the old one's place and lets it go a second later, so the order is always that.
 TEST_F(TavikProgram, NewWatcherTakesOverFromOneOnItsWayOut)
 {
-    QProcess& old = start();
-    settle(old);
-    ASSERT_EQ(old.state(), QProcess::Running);
+    auto oldWatchersLock = std::make_unique<FileWriteLock>(run.file(u"Tavik"));
+    ASSERT_TRUE(oldWatchersLock->lock(std::chrono::milliseconds(0)));
     QProcess& next = start();
     QElapsedTimer sinceNext;
     sinceNext.start();
-    TavikIniSettings ini(run.runDirectory());
-    ASSERT_TRUE(ini.setRunFlag(false));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(old.waitForFinished(2000)) << "the old watcher did not read 假";
-    // Back on before the new one's first tick, which comes 500 ms after it started.
-    ASSERT_TRUE(ini.setRunFlag(true));
-    std::printf("the old watcher ended %lld ms after 假\n", clock.elapsed());
-    EXPECT_EQ(old.exitCode(), 0);
+    next.waitForFinished(1000);
+    ASSERT_EQ(next.state(), QProcess::Running) << "the new watcher did not wait for the lock";
+    oldWatchersLock.reset();
     // Past the time it would have waited for a lock that stayed held.
     next.waitForFinished(
         static_cast<int>(std::max<qint64>(0, kSecondWatcherWaits + 1000 - sinceNext.elapsed())));
