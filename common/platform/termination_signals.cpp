@@ -2,7 +2,14 @@
 
 #include "platform_log.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+void TerminationSignals::quitApplicationOnRequest()
+{
+    connect(this, &TerminationSignals::requested, QCoreApplication::instance(),
+            [] { QCoreApplication::exit(0); });
+}
 
 #ifdef Q_OS_UNIX
 

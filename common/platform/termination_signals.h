@@ -32,6 +32,10 @@ public:
     // The handlers are in place.
     bool isActive() const { return notifier_ != nullptr; }
 
+    // On the request the application leaves its event loop, as by its own exit command,
+    // so that what it holds (stores, locks) is let go of in order.
+    void quitApplicationOnRequest();
+
 signals:
     // The first SIGTERM or SIGINT, from the event loop; never again for this instance.
     // Later signals get the handling from before this instance (as a rule the default
