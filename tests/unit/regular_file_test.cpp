@@ -1,6 +1,7 @@
 #include "file_snapshot.h"
 #include "ini_file.h"
 #include "regular_file.h"
+#include "special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,22 @@
 #include <cctype>
 #include <ostream>
 #include <string>
-
-#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-// What can stand where a file of the run directory should be.
+// What can stand where a file of the run directory should be: a regular file, nothing,
+// or one of the special files.
 enum class Stand {
     RegularFile,
     Nothing,
-    Fifo,
-    CharacterDevice,
-    Folder
+    Special
 };
 
 struct StandCase {
     const char* name;
     Stand stand;
+    SpecialFile special; // for Stand::Special
     RegularFileCheck::Refusal refusal;
     const char* cause; // a part of the cause, for the log
 };
@@ -37,35 +37,28 @@ void PrintTo(const StandCase& stand, std::ostream* out)
     *out << stand.name;
 }
 
-const StandCase kFile{"a regular file", Stand::RegularFile, RegularFileCheck::Refusal::None, ""};
-const StandCase kNothing{"nothing", Stand::Nothing, RegularFileCheck::Refusal::Missing,
-                         "No such file"};
-const StandCase kSpecialFiles[] = {
-    {"a FIFO", Stand::Fifo, RegularFileCheck::Refusal::NotRegular, "a FIFO"},
-    {"a link to /dev/zero", Stand::CharacterDevice, RegularFileCheck::Refusal::NotRegular,
-     "a character device"},
-    {"a folder", Stand::Folder, RegularFileCheck::Refusal::NotRegular, "a folder"},
-};
+const StandCase kFile{"a regular file", Stand::RegularFile, SpecialFile::Fifo,
+                      RegularFileCheck::Refusal::None, ""};
+const StandCase kNothing{"nothing", Stand::Nothing, SpecialFile::Fifo,
+                         RegularFileCheck::Refusal::Missing, "No such file"};
+
+std::vector<StandCase> SpecialFileCases()
+{
+    std::vector<StandCase> cases;
+    for (const SpecialFileKind& kind : SpecialFileKinds())
+        cases.push_back({kind.name, Stand::Special, kind.kind,
+                         RegularFileCheck::Refusal::NotRegular, kind.logged});
+    return cases;
+}
 
 const QByteArray kIniBytes = "[beiwanglu]\r\ndakai=\xd5\xe6\r\n";
 
-void Make(const QString& path, Stand stand)
+void Make(const QString& path, const StandCase& stand)
 {
-    switch (stand) {
-    case Stand::RegularFile:
+    if (stand.stand == Stand::RegularFile) {
         WriteFileBytes(path, kIniBytes);
-        break;
-    case Stand::Nothing:
-        break;
-    case Stand::Fifo:
-        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        break;
-    case Stand::CharacterDevice:
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-        break;
-    case Stand::Folder:
-        ASSERT_TRUE(QDir().mkdir(path));
-        break;
+    } else if (stand.stand == Stand::Special) {
+        ASSERT_TRUE(PutSpecialFile(path, stand.special));
     }
 }
 
@@ -82,7 +75,7 @@ using RegularFileTest = StandTest;
 
 TEST_P(RegularFileTest, OnlyARegularFileOpensAndNothingWaits)
 {
-    Make(path(), GetParam().stand);
+    Make(path(), GetParam());
     QFile file;
     const RegularFileCheck opened = OpenRegularFile(path(), file);
     EXPECT_EQ(opened.refusal, GetParam().refusal);
@@ -101,7 +94,7 @@ using SpecialIniFileTest = StandTest;
 // What stands there reads as a missing file, and a write leaves it as it was.
 TEST_P(SpecialIniFileTest, ReadsAsMissingAndIsNotReplaced)
 {
-    Make(path(), GetParam().stand);
+    Make(path(), GetParam());
     const QFileInfo before(path());
     EXPECT_EQ(ReadIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai")), QString());
     EXPECT_FALSE(WriteIni(path(), QStringLiteral("beiwanglu"), QStringLiteral("dakai"),
@@ -125,10 +118,13 @@ std::string CaseName(const ::testing::TestParamInfo<StandCase>& stand)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stands, RegularFileTest,
-                         ::testing::Values(kFile, kNothing, kSpecialFiles[0], kSpecialFiles[1],
-                                           kSpecialFiles[2]),
+INSTANTIATE_TEST_SUITE_P(Stands, RegularFileTest, ::testing::ValuesIn([] {
+                             std::vector<StandCase> cases = SpecialFileCases();
+                             cases.insert(cases.begin(), {kFile, kNothing});
+                             return cases;
+                         }()),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Stands, SpecialIniFileTest, ::testing::ValuesIn(kSpecialFiles), CaseName);
+INSTANTIATE_TEST_SUITE_P(Stands, SpecialIniFileTest, ::testing::ValuesIn(SpecialFileCases()),
+                         CaseName);
 
 } // namespace
