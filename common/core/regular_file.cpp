@@ -68,10 +68,6 @@ int OpenDescriptor(const QString& path, RegularFileCheck& check)
 
 #endif
 
-} // namespace
-
-namespace {
-
 RegularFileCheck OpenOnlyRegularFile(const QString& path, QFile& file)
 {
 #ifdef Q_OS_UNIX
