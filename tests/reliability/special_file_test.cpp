@@ -225,17 +225,16 @@ private:
     qint64 windowMs_ = -1;
 };
 
-} // namespace
-
-// The three kinds of special file side by side for each program and file, on one display:
-// nothing here depends on which window has the focus.
-TEST(SpecialFileTest, EachProgramStartsOverAFifoADeviceOrAFolderSaysWhatItIsAndEndsOnSigterm)
+// Runs the program over each kind of special file: side by side where nothing depends on
+// which window has the focus, else one after another. The slowest first window it saw.
+qint64 RunOverEachKind(const Opener& opener, bool sideBySide)
 {
     qint64 slowestWindowMs = 0;
-    for (const Opener& opener : Openers()) {
+    const QList<SpecialFileKind>& kinds = SpecialFileKinds();
+    for (qsizetype first = 0; first < kinds.size(); first += sideBySide ? kinds.size() : 1) {
         std::vector<std::unique_ptr<SpecialRun>> runs;
-        for (const SpecialFileKind& kind : SpecialFileKinds())
-            runs.push_back(std::make_unique<SpecialRun>(opener, kind));
+        for (qsizetype k = first; k < (sideBySide ? kinds.size() : first + 1); ++k)
+            runs.push_back(std::make_unique<SpecialRun>(opener, kinds[k]));
 
         // Each run's time is its own; the bound is checked for each below.
         [[maybe_unused]] const bool allShown = QTest::qWaitFor(
@@ -263,8 +262,47 @@ TEST(SpecialFileTest, EachProgramStartsOverAFifoADeviceOrAFolderSaysWhatItIsAndE
             run->endAndCompare();
         }
     }
+    return slowestWindowMs;
+}
+
+// The clock's "帮助[&P]" from the menu of its face: a right click on the face, then the
+// command's access key. Keys go to the window with the focus, so one clock at a time.
+bool ChooseHelp(InstalledProgram& clock)
+{
+    const QString face
+        = WaitForWindow(clock.process().processId(), QStringLiteral("Zorvane "), kStartMs);
+    if (face.isEmpty())
+        return false;
+    const QRect place = WindowGeometry(face);
+    ClickAt(place.center().x(), place.center().y(), 3);
+    QTest::qWait(700);
+    PressKeys({QStringLiteral("p")});
+    return true;
+}
+
+} // namespace
+
+TEST(SpecialFileTest, EachProgramStartsOverAFifoADeviceOrAFolderSaysWhatItIsAndEndsOnSigterm)
+{
+    qint64 slowestWindowMs = 0;
+    for (const Opener& opener : Openers())
+        slowestWindowMs = std::max(slowestWindowMs, RunOverEachKind(opener, true));
     std::printf("slowest first window over a special file: %lld ms\n",
                 static_cast<long long>(slowestWindowMs));
+}
+
+// The help file is opened by the desktop's program for it, which would hang on a FIFO or
+// read a device without end: it is not given one.
+TEST(SpecialFileTest, TheClocksHelpCommandHandsNoSpecialFileToTheDesktop)
+{
+    const Opener help{"clock's help command",
+                      QStringLiteral("clock"),
+                      QStringLiteral("使用说明.html"),
+                      [](const TempRunDirectory& run) { ClockOptions(run, false); },
+                      ChooseHelp,
+                      true,
+                      {GmtIni::kFile, TavikIni::kFile, kSettingsStore}};
+    RunOverEachKind(help, false);
 }
 
 // Tavik.ini swapped for a special file while Tavik runs: Tavik runs on, and ends on the
