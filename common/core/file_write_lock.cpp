@@ -63,7 +63,8 @@ bool FileWriteLock::lock(std::chrono::milliseconds wait)
     const QByteArray path = QFile::encodeName(lockPath_);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Without waiting: a FIFO in the lock's place must not hold the writer up.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd < 0) {
             failure_ = qt_error_string(errno);
             return false;
