@@ -6,6 +6,7 @@
 #include "memo_record.h"
 #include "memo_reminder_window.h"
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
 #include "run_directory.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     // Known only once the application exists; before, it would be the working directory.
     const RunDirectory runDirectory = RunDirectory::OfThisProgram();
     // One watcher per run directory: two would show every memo twice and race on its

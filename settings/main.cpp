@@ -5,6 +5,7 @@
 #include "settings_window.h"
 
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "run_directory.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     SystemServices system;
     DesktopFileChooser fileChooser;
     zuruzo::SettingsServices services{system.services(), fileChooser};
