@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
 namespace {
@@ -24,8 +26,9 @@ void WidenToFit(QLineEdit& box, const QString& widestText)
     box.ensurePolished();
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth
-        = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.lineWidth = box.hasFrame()
+        ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box)
+        : 0;
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     const QMargins margins = box.textMargins();
     const int room = contents.width() - margins.left() - margins.right() - 2 * kSideMargin;
@@ -41,6 +44,20 @@ void WidenToFit(QLabel& label)
 
 void WidenToFit(QAbstractButton& button)
 {
+    // The text (and icon) is drawn in the style's contents rectangle, right of the
+    // indicator and its spacing.
     button.ensurePolished();
-    WidenTo(button, button.sizeHint().width());
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(&button)
+        ? QStyle::SE_RadioButtonContents
+        : QStyle::SE_CheckBoxContents;
+    const int room = button.style()->subElementRect(contents, &option, &button).width();
+    int needed = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    if (!button.icon().isNull())
+        needed += button.iconSize().width() + 4;
+    WidenTo(button, button.width() + needed - room);
 }
