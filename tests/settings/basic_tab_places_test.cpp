@@ -4,6 +4,7 @@
 
 #include "basic_tab.h"
 #include "cut_texts.h"
+#include "screenshots.h"
 
 #include <QSlider>
 
@@ -64,6 +65,7 @@ TEST_F(BasicTabPlacesTest, EveryControlAtItsDesignPlaceWidenedOnlyAsFarAsItsText
         control->resize(width, control->height());
     }
     EXPECT_EQ(CutTexts(*page), QStringList());
+    SavePicture(page->grab().toImage(), QStringLiteral("basic_tab.png"));
     std::cout << "widened for the font in use: " << widened.join(QStringLiteral(", ")).toStdString()
               << '\n';
 }
