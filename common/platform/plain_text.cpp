@@ -10,11 +10,6 @@ QLabel* PlainTextLabel(QLabel* label)
     return label;
 }
 
-void SetPlainText(QLabel& label, const QString& text)
-{
-    PlainTextLabel(&label)->setText(text);
-}
-
 void UsePlainText(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);

@@ -15,8 +15,6 @@ class QWidget;
 
 // The label shows whatever text it is given as those very characters.
 QLabel* PlainTextLabel(QLabel* label);
-// Sets the text of a label, shown as those very characters.
-void SetPlainText(QLabel& label, const QString& text);
 // The box shows its text as those very characters.
 void UsePlainText(QMessageBox& box);
 
