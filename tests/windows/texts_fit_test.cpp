@@ -123,6 +123,10 @@ TEST_F(TextsFitTest, TheReminderAndTheMemoEditWindow)
     SavePicture(reminder.grab().toImage(), QStringLiteral("reminder_first_row.png"));
     tavik::MemoEditWindow editor(memos, fired, fake.services);
     ExpectNoCutText(editor, "memo edit");
+    // Hour and minute texts as a user may have typed them in an editor.
+    const int typed = AddMemo(memos, {QStringLiteral("每一天"), "010", "7.5", "开会", true});
+    tavik::MemoReminderWindow typedReminder(memos, typed, fake.services, {});
+    ExpectNoCutText(typedReminder, "reminder of typed hour and minute");
 }
 
 TEST_F(TextsFitTest, ThePopUpPrograms)
