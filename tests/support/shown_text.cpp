@@ -6,8 +6,8 @@
 
 QString ShownText(const QString& text, Qt::TextFormat format)
 {
-    const bool rich = format == Qt::RichText
-                      || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich
+        = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
     if (!rich)
         return text;
     QTextDocument document;
