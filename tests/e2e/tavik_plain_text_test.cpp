@@ -51,7 +51,7 @@ TEST(TavikPlainTextTest, AnImageTagNamingAFifoIsShownAsItsCharactersAndTheNextMe
         = QStringLiteral("<img src=\"%1\">").arg(fifoFolder.filePath(QStringLiteral("fifo")));
 
     // Both memos every day, at this minute, far enough from its end for the two reminders.
-    while (QTime::currentTime().second() > 45)
+    while (QTime::currentTime().second() > 50)
         QTest::qWait(200);
     const QTime now = QTime::currentTime();
     RecordFile memos;
