@@ -6,6 +6,7 @@
 #include "memo_reminder_window.h"
 #include "only_watcher.h"
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "platform/termination_signals.h"
 #include "platform/window_runtime.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     // A kill or Ctrl+C ends it normally, so that its watcher lock and the memo file are let go.
     TerminationSignals termination;
     termination.quitApplicationOnRequest();

@@ -5,6 +5,7 @@
 #include "settings_window.h"
 
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "platform/termination_signals.h"
 #include "run_directory.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     // A kill or Ctrl+C ends it normally, the stores closed in order.
     TerminationSignals termination;
     termination.quitApplicationOnRequest();

@@ -1,6 +1,7 @@
 #include "media_player_widget.h"
 
 #include "midi_rendering.h"
+#include "platform/plain_text.h"
 #include "player_status.h"
 #include "regular_file.h"
 
@@ -128,7 +129,7 @@ void MediaPlayerWidget::buildControls()
     bar.setColor(QPalette::Window, QColor(0xe4, 0xe9, 0xf0));
     setPalette(bar);
 
-    titleLabel_ = new QLabel(this);
+    titleLabel_ = PlainTextLabel(new QLabel(this));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     titleLabel_->setAutoFillBackground(true);
@@ -156,7 +157,7 @@ void MediaPlayerWidget::buildControls()
     volumeSlider_->setToolTip(QStringLiteral("音量"));
     volumeSlider_->setFixedWidth(64);
 
-    statusLabel_ = new QLabel(this);
+    statusLabel_ = PlainTextLabel(new QLabel(this));
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     // A long error text must not widen the fixed-size window; the tooltip shows it whole.
     statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -209,7 +210,7 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
     hasPlayed_ = false;
     failure_ = LocationProblem(location);
     titleLabel_->setText(location.isEmpty() ? QString() : QFileInfo(location).fileName());
-    titleLabel_->setToolTip(location);
+    SetPlainToolTip(*titleLabel_, location);
     player_->setSource(QUrl());
     renderedSound_.reset();
     if (failure_.isEmpty()) {
@@ -318,7 +319,7 @@ void MediaPlayerWidget::updateStatus()
     const QString status = PlayerStatusText(
         PlayerSnapshot{player_->playbackState(), player_->mediaStatus(), failure_, hasPlayed_});
     statusLabel_->setText(status);
-    statusLabel_->setToolTip(status);
+    SetPlainToolTip(*statusLabel_, status);
     showPlayPause();
     if (status == status_)
         return;

@@ -1,5 +1,6 @@
 #include "services.h"
 
+#include "plain_text.h"
 #include "platform_log.h"
 #include "regular_file.h"
 
@@ -105,6 +106,7 @@ public:
         qCInfo(lcPlatform, "message box: %ls", qUtf16Printable(text));
         QMessageBox box(parent);
         box.setWindowTitle(QString());
+        UsePlainText(box);
         box.setText(text);
         switch (kind) {
         case MessageBoxKind::Stop:

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <algorithm>
 
 using namespace tavik;
 
@@ -70,7 +71,9 @@ TEST_F(MemoWindowsTest, ReminderShowsTheFiredMemoAsStored)
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(255, 128, 0));
     auto* date = window.findChild<QLabel*>(QStringLiteral("时间标签"));
-    EXPECT_EQ(date->width(), 128);
+    // At its design place, 128 wide or as wide as its text needs in the font in use.
+    EXPECT_EQ(date->x(), 28);
+    EXPECT_GE(date->width(), std::max(128, date->fontMetrics().size(0, date->text()).width()));
     EXPECT_EQ(date->font().pixelSize(), 16);
     auto* bell = window.findChild<AnimatedPictureBox*>(QStringLiteral("图片框1"));
     ASSERT_NE(bell, nullptr);

@@ -6,6 +6,7 @@
 #include "ini_keys.h"
 #include "ini_settings.h"
 #include "internet_time_sync.h"
+#include "screenshots.h"
 #include "settings_record.h"
 #include "system_tab.h"
 #include "temp_run_directory.h"
@@ -441,6 +442,34 @@ TEST_F(SystemTabTest, TypedTextThatIsNoEntryIsNeverStored)
         EXPECT_EQ(ReadGmt(GmtIni::kLocalZone), c.stored);
         EXPECT_EQ(ZoneBox(*tab).currentText(), c.stored);
     }
+}
+
+// A zone longer than the box shows its start, where the offset is, whatever put it there.
+TEST_F(SystemTabTest, TheZoneBoxShowsTheStartOfALongZone)
+{
+    QString longest = kBeijing;
+    for (const QString& zone : ZoneList())
+        if (zone.size() > longest.size())
+            longest = zone;
+    WriteGmt(GmtIni::kLocalZone, longest);
+    WriteGmt(GmtIni::kLocalDaylightSaving, FlagText(false));
+    auto tab = Open();
+    QLineEdit& shown = *ZoneBox(*tab).lineEdit();
+    ASSERT_GT(shown.fontMetrics().horizontalAdvance(longest), shown.width())
+        << "the zone fits: no test";
+    const auto expectStartShown = [&](const char* after) {
+        EXPECT_EQ(shown.cursorPosition(), 0) << after;
+        EXPECT_LT(shown.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << after;
+    };
+    expectStartShown("coming to the front");
+    Click(Box(*tab, "选择框4"));
+    ASSERT_NE(ZoneBox(*tab).currentText(), longest);
+    expectStartShown("ticking daylight saving");
+    SavePicture(tab->grab().toImage(), QStringLiteral("system_tab_zone_after_dst.png"));
+    Click(Box(*tab, "选择框4"));
+    expectStartShown("unticking daylight saving");
+    ChooseZone(*tab, longest);
+    expectStartShown("choosing the zone");
 }
 
 TEST_F(SystemTabTest, ComingToTheFrontShowsTheStoredZoneAndFlag)
