@@ -4,6 +4,7 @@
 #include "ini_keys.h"
 #include "internet_time_sync.h"
 #include "settings_record.h"
+#include "settings_save.h"
 #include "values.h"
 #include "widget_places.h"
 #include "zone_text.h"
@@ -100,7 +101,8 @@ QString SystemTab::autorunProgram() const
 void SystemTab::OnAutorunToggled(bool ticked)
 {
     // The entry itself waits for "确定".
-    settings_.set(SettingsField::kAutorun, ticked);
+    SaveSettings(settings_, {Setting(SettingsField::kAutorun, ticked)}, services_.common.messages,
+                 this);
 }
 
 void SystemTab::OnSystemTabOk()
