@@ -806,9 +806,11 @@ bool RecordFile::WriteFields(const QList<std::pair<QString, QVariant>>& values)
     QStringList names;
     for (const auto& entry : values)
         names << entry.first;
-    const QString action = QStringLiteral("field %1 of record %2")
-                               .arg(names.join(QStringLiteral(", ")))
-                               .arg(store_->current);
+    const QString action
+        = QStringLiteral("%1 %2 of record %3")
+              .arg(names.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                   names.join(QStringLiteral(", ")))
+              .arg(store_->current);
     const auto checked = store_->checkValues(values, lastError_);
     if (!checked)
         return failWrite(action, lastError_, WriteFailure::Refused);

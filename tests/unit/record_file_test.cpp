@@ -4,7 +4,7 @@
 #include "record_file.h"
 
 #include "read_only_folder.h"
-#include "small_tmpfs.h"
+#include "small_tmpfs_rerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -870,14 +870,10 @@ TEST(RecordFileOnFullDisk, RunsWhenStartedByTheFullDiskTest)
 
 TEST_F(RecordFileTest, OnAFullDiskEveryWriteFailsForThatTheFileStaysAndTheOpenSaysSo)
 {
-    QTemporaryDir mountPoint;
-    ASSERT_TRUE(mountPoint.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kFullDiskVariable), mountPoint.path());
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zorvane.*=true"));
-    const SmallTmpfsRun run = RunOnSmallTmpfs(
-        mountPoint.path(), 256 * 1024, QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=RecordFileOnFullDisk.*")}, environment);
+    const SmallTmpfsRun run = RerunOnSmallTmpfs(
+        kFullDiskVariable, 256 * 1024, QStringLiteral("RecordFileOnFullDisk.*"), environment);
     if (!run.refused.isEmpty())
         GTEST_SKIP() << "no small tmpfs here: " << run.refused.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
