@@ -1,7 +1,9 @@
 // The record file is an SQLite 3 database in WAL mode, so that several programs can
 // hold it open at once: readers never wait for a writer, writers queue on the busy
 // timeout instead of failing as "locked", and every write is its own transaction, so
-// each is committed and visible at the other programs' next read.
+// each is committed and visible at the other programs' next read. A write that fails (a
+// full disk, a read-only file, an I/O error) is rolled back whole, logged with SQLite's
+// cause, and answered with that cause for the caller to say.
 //
 // Schema (format version 1):
 //
