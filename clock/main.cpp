@@ -19,8 +19,7 @@ int main(int argc, char** argv)
     // A kill or Ctrl+C leaves the event loop like the exit command does, so the window's
     // closing steps run and the program ends normally.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::requested, &application,
-                     [] { QCoreApplication::exit(0); });
+    termination.quitApplicationOnRequest();
 
     SystemServices system;
     ClockWindow window(RunDirectory::OfThisProgram(), system.services());

@@ -7,6 +7,7 @@
 #include "memo_reminder_window.h"
 #include "platform/gui_platform.h"
 #include "platform/services.h"
+#include "platform/termination_signals.h"
 #include "platform/window_runtime.h"
 #include "run_directory.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    // A kill or Ctrl+C ends it normally, so that its watcher lock and the memo file are let go.
+    TerminationSignals termination;
+    termination.quitApplicationOnRequest();
     // Known only once the application exists; before, it would be the working directory.
     const RunDirectory runDirectory = RunDirectory::OfThisProgram();
     // One watcher per run directory: two would show every memo twice and race on its

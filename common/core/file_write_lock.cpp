@@ -60,7 +60,8 @@ bool FileWriteLock::lock(std::chrono::milliseconds wait)
     const QByteArray path = QFile::encodeName(lockPath_);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Without waiting: a FIFO in the lock's place must not hold the writer up.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd < 0)
             return false; // no folder, or no right to write there
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -3,6 +3,7 @@
 #include "core_log.h"
 #include "file_write_lock.h"
 #include "gbk.h"
+#include "regular_file.h"
 #include "saved_file.h"
 
 #include <QDir>
@@ -134,15 +135,21 @@ KeyPlace FindKey(const IniText& ini, const QString& section, const QString& key)
 }
 
 // The bytes of the file, none for a missing file; nothing for a file that is there but
-// cannot be read, which a writer must not replace.
+// cannot be read, or is no regular file, which a writer must not replace.
 std::optional<QByteArray> ReadBytes(const QString& file)
 {
     // Opened before anything asks about the file: a QFile that has been asked whether it
     // exists keeps the size it saw then, and after another program's replace readAll()
     // would stop at that old size, in the middle of the new file.
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return QFile::exists(file) ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    QFile in;
+    const RegularFileCheck opened = OpenRegularFile(file, in);
+    if (opened.refusal == RegularFileCheck::Refusal::Missing)
+        return QByteArray();
+    if (opened.refusal == RegularFileCheck::Refusal::Unreadable)
+        qCWarning(lcCore, "%ls cannot be read: %ls", qUtf16Printable(file),
+                  qUtf16Printable(opened.cause));
+    if (!opened.ok())
+        return std::nullopt;
     // The programs' INI files hold a few lines: a huge one is refused, not read for
     // seconds on the event thread, and left as it is.
     if (in.size() > kMaxIniFileBytes) {
@@ -209,11 +216,10 @@ QByteArray JoinedLines(const QList<QByteArray>& lines)
 
 QString ReadIni(const QString& file, const QString& section, const QString& key)
 {
+    // A file that cannot be read reads as a missing one; ReadBytes said why.
     const std::optional<QByteArray> bytes = ReadBytes(file);
-    if (!bytes) {
-        qCWarning(lcCore, "%ls cannot be read", qUtf16Printable(file));
+    if (!bytes)
         return {};
-    }
     return FindKey(SplitLines(*bytes), section, key).value;
 }
 

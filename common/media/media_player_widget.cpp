@@ -2,6 +2,7 @@
 
 #include "midi_rendering.h"
 #include "player_status.h"
+#include "regular_file.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -51,18 +52,20 @@ QString LocationProblem(const QString& location)
     const QUrl url = UrlOfLocation(location);
     if (!url.isLocalFile())
         return {};
-    const QFileInfo file(url.toLocalFile());
-    if (!file.isFile())
-        return QStringLiteral("找不到文件");
-    if (!file.isReadable())
+    // Opened as the player will open it, but without waiting: a FIFO, device or folder in
+    // the file's place is said as a missing file.
+    const RegularFileCheck regular = CheckRegularFile(url.toLocalFile());
+    if (regular.refusal == RegularFileCheck::Refusal::Unreadable)
         return FailureReason(QMediaPlayer::AccessDeniedError);
+    if (!regular.ok())
+        return QStringLiteral("找不到文件");
     return {};
 }
 
 bool IsMidiFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && LooksLikeMidi(file.read(4));
+    QFile file;
+    return OpenRegularFile(path, file).ok() && LooksLikeMidi(file.read(4));
 }
 
 // The backend's reason, made plain for a file that is there and readable: then it can
@@ -224,8 +227,8 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
 void MediaPlayerWidget::openMidi(const QUrl& url)
 {
     // The backend has no MIDI synthesiser of its own; it plays the rendered sound.
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(url.toLocalFile(), file).ok()) {
         failure_ = FailureReason(QMediaPlayer::ResourceError);
         return;
     }

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "platform_log.h"
+#include "regular_file.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -39,6 +40,10 @@ class ModuleSoundPlayer final : public SoundPlayer {
 public:
     void PlaySoundFile(const QString& path) override
     {
+        // The player opens the file by its path and would wait on a FIFO for good. A
+        // sound that is missing is left out without a word, as it always was.
+        if (!CheckRegularFile(path).ok())
+            return;
         if (!loaded_)
             load();
         if (player_)
@@ -125,6 +130,10 @@ class DesktopFileOpener final : public FileOpener {
 public:
     void OpenWithDefaultProgram(const QString& path) override
     {
+        // A FIFO or device would hang or flood the program that opens it; a missing file
+        // is that program's to say.
+        if (CheckRegularFile(path).refusal == RegularFileCheck::Refusal::NotRegular)
+            return;
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 };
