@@ -113,13 +113,19 @@ check_target() {
     "$program" "${common[@]}" "${regressions[@]}" || return 1
   fi
   echo "== the seeded run"
-  local found
+  local found starts
   found=$(mktemp -d "$scratch/$target.XXXXXX")
+  # The inputs to start from, listed in the order of their names: libFuzzer orders them by
+  # size alone, so inputs of one size would otherwise run in the order the file system
+  # lists a folder, which differs from one machine to the next.
+  starts="$scratch/$target.starts"
   mapfile -t corpora < <(start_corpora "$target")
-  # Comparisons are not fed back (-use_cmp=0): some hold heap addresses, which differ
-  # from run to run and would steer the mutations differently each time.
-  "$program" "${common[@]}" -print_final_stats=1 -use_cmp=0 -seed="$check_seed" \
-    -runs="${check_runs[$target]}" "$found" "${corpora[@]}"
+  find "${corpora[@]}" -type f | LC_ALL=C sort | paste -sd , >"$starts"
+  # Comparisons are not fed back (-use_cmp=0): some hold addresses, which differ from
+  # run to run and would steer the mutations differently each time. Nor is the
+  # output folder read again every second (-reload=0), which depends on the clock.
+  "$program" "${common[@]}" -print_final_stats=1 -use_cmp=0 -reload=0 -seed="$check_seed" \
+    -runs="${check_runs[$target]}" -seed_inputs=@"$starts" "$found"
 }
 
 explore_target() {
