@@ -94,11 +94,6 @@ std::optional<KeyLine> ParseKeyLine(const QString& line)
                    TrimBlanks(QStringView(trimmed).sliced(equals + 1))};
 }
 
-bool SameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // Where a key stands. As in Windows, the first section of the name is the one that
 // counts, and the first line of the key within it.
 struct KeyPlace {
@@ -110,13 +105,15 @@ struct KeyPlace {
 
 KeyPlace FindKey(const IniText& ini, const QString& section, const QString& key)
 {
+    const QString wantedSection = FoldedIniName(section);
+    const QString wantedKey = FoldedIniName(key);
     KeyPlace place;
     for (qsizetype i = 0; i < ini.text.size(); ++i) {
         const QString& line = ini.text[i];
         if (const auto name = SectionName(line)) {
             if (place.header >= 0)
                 break; // past the end of our section
-            if (SameName(*name, section))
+            if (FoldedIniName(*name) == wantedSection)
                 place.header = place.lastContent = i;
             continue;
         }
@@ -126,7 +123,8 @@ KeyPlace FindKey(const IniText& ini, const QString& section, const QString& key)
             place.lastContent = i;
         if (place.keyLine >= 0)
             continue;
-        if (const auto entry = ParseKeyLine(line); entry && SameName(entry->key, key)) {
+        if (const auto entry = ParseKeyLine(line);
+            entry && FoldedIniName(entry->key) == wantedKey) {
             place.keyLine = i;
             place.value = entry->value;
         }
@@ -165,29 +163,24 @@ bool HasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
-// A name as a read finds it: without blanks at either end, and in characters the file
-// holds as they are.
-bool NameReadsBack(const QString& name)
+// Whether the lines a write makes read back, by the reader's own rules, as the section,
+// key and value they were made from. A text with a line break would make two lines;
+// everything else (blanks trimmed, '=' or ']' that end a name, ';' or '[' that make a
+// key line something else, a character whose code reads back as another) the reader
+// itself decides.
+bool ReadsBackAsWritten(const QString& section, const QString& key, const QString& value)
 {
-    return !name.isEmpty() && TrimBlanks(name) == name && !HasLineBreak(name)
-        && FromGbk(ToGbk(name)) == name;
-}
-
-// A section or key that a read would not find again under its own name: it would make
-// a line that reads as something else, or one no read finds.
-bool ReadsBackAsItself(const QString& section, const QString& key)
-{
-    return NameReadsBack(section) && !section.contains(u']') && NameReadsBack(key)
-        && !key.contains(u'=') && !key.startsWith(u';') && !key.startsWith(u'[');
-}
-
-// An INI value is one line: a line break in it would start a new line of the file, so
-// it is stored as a blank.
-QString OneLine(QString value)
-{
-    value.replace(u'\r', u' ');
-    value.replace(u'\n', u' ');
-    return value;
+    if (section.isEmpty() || key.isEmpty() || HasLineBreak(section) || HasLineBreak(key)
+        || HasLineBreak(value))
+        return false;
+    GbkDecoder decoder;
+    if (SectionName(decoder.decode(ToGbk(u'[' + section + u']'))) != section)
+        return false;
+    const QString keyLine = decoder.decode(ToGbk(key + u'=' + value));
+    if (SectionName(keyLine))
+        return false;
+    const std::optional<KeyLine> entry = ParseKeyLine(keyLine);
+    return entry && entry->key == key && entry->value == value;
 }
 
 // Temporary files of writes whose program was killed before it could move them into
@@ -230,8 +223,9 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
                   qUtf16Printable(section), qUtf16Printable(key), qUtf16Printable(why));
         return false;
     };
-    if (!ReadsBackAsItself(section, key))
-        return fail(QStringLiteral("a section or key of that name would read back as another"));
+    if (!ReadsBackAsWritten(section, key, value))
+        return fail(
+            QStringLiteral("a read would not give that value back under that section and key"));
 
     // Held from the read to the rename, so another program's key written meanwhile is
     // in the text this write starts from.
@@ -245,7 +239,7 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
         return fail(QStringLiteral("the file cannot be read"));
     IniText ini = SplitLines(*bytes);
     const KeyPlace place = FindKey(ini, section, key);
-    const QByteArray keyLine = ToGbk(key + u'=' + OneLine(value));
+    const QByteArray keyLine = ToGbk(key + u'=' + value);
 
     if (place.keyLine >= 0) {
         ini.raw[place.keyLine] = keyLine;
@@ -265,19 +259,28 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
 
 QHash<QString, QString> ParseIniSection(const QByteArray& bytes, const QString& section)
 {
+    const QString wantedSection = FoldedIniName(section);
     QHash<QString, QString> keys;
     bool inSection = false;
     for (const QString& line : SplitLines(bytes).text) {
         if (const auto name = SectionName(line)) {
             if (inSection)
                 break; // as for ReadIni, only the first section of the name counts
-            inSection = SameName(*name, section);
+            inSection = FoldedIniName(*name) == wantedSection;
             continue;
         }
         if (!inSection)
             continue;
-        if (const auto entry = ParseKeyLine(line); entry && !keys.contains(entry->key.toLower()))
-            keys.insert(entry->key.toLower(), entry->value); // the first line of a key counts
+        if (const auto entry = ParseKeyLine(line)) {
+            const QString key = FoldedIniName(entry->key);
+            if (!keys.contains(key))
+                keys.insert(key, entry->value); // the first line of a key counts
+        }
     }
     return keys;
+}
+
+QString FoldedIniName(const QString& name)
+{
+    return name.toCaseFolded();
 }

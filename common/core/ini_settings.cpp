@@ -47,7 +47,7 @@ IniSettings::FileStamp IniSettings::StampOf(const QString& path)
 
 QString IniSettings::text(const QString& key) const
 {
-    return keys_.value(key.toLower());
+    return keys_.value(FoldedIniName(key));
 }
 
 void IniSettings::load(const FileStamp& stamp)
@@ -101,12 +101,12 @@ bool IniSettings::setText(const QString& key, const QString& value)
     if (!WriteIni(path_, section_, key, value))
         return false; // WriteIni said why
     const QString before = text(key);
-    keys_.insert(key.toLower(), value);
+    keys_.insert(FoldedIniName(key), value);
     // The file is a new one now; the next look reads it, with any key another program
     // wrote just before.
     loaded_ = false;
     if (before != value)
-        emit changed({key.toLower()});
+        emit changed({FoldedIniName(key)});
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The INI files and their GBK text, from arbitrary bytes: a file of any content is read
 // without a crash and as ReadIni reads it key by key; a key written into it reads back
-// as written, every other key keeps its value, and a refused write leaves the file as
-// it was. The input is the file's bytes, then the section, key and value of the write
+// exactly as written, every other key keeps its value, and a refused write leaves the
+// file as it was. The input is the file's bytes, then the section, key and value of the write
 // (UTF-8), split by FuzzedDataProvider.
 
 #include "fuzz_support.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,15 +22,6 @@ namespace {
 QString Utf8Text(FuzzedDataProvider& input, std::size_t maxLength)
 {
     return QString::fromStdString(input.ConsumeRandomLengthString(maxLength));
-}
-
-// What a read gives back of a value: its line breaks written as blanks, its characters
-// as GBK (or GB18030) can hold them, the blanks at both ends trimmed.
-QString ReadBackForm(QString value)
-{
-    static const QRegularExpression blanksAtEnds(QStringLiteral("^[ \\t]+|[ \\t]+$"));
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
-    return FromGbk(ToGbk(value)).remove(blanksAtEnds);
 }
 
 QByteArray FileBytes(const QString& path)
@@ -113,14 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QString read = ReadIni(file, section, key);
-    FUZZ_CHECK(read == ReadBackForm(value), "[%s] %s written as %s reads back as %s",
-               Shown(section).constData(), Shown(key).constData(), Shown(value).constData(),
-               Shown(read).constData());
+    FUZZ_CHECK(read == value, "[%s] %s written as %s reads back as %s", Shown(section).constData(),
+               Shown(key).constData(), Shown(value).constData(), Shown(read).constData());
     const QByteArray after = FileBytes(file);
     CheckSectionReadsAsKeys(file, after, section);
     const QHash<QString, QString> keysAfter = ParseIniSection(after, section);
     for (auto entry = keysBefore.cbegin(); entry != keysBefore.cend(); ++entry) {
-        if (entry.key().compare(key, Qt::CaseInsensitive) == 0)
+        if (entry.key() == FoldedIniName(key))
             continue;
         FUZZ_CHECK(keysAfter.value(entry.key()) == entry.value(),
                    "writing [%s] %s changed %s from %s to %s", Shown(section).constData(),

@@ -29,6 +29,15 @@ namespace {
 
 const QString kZone = QStringLiteral("(GMT+08:00).北京，重庆，香港特别行政区，乌鲁木齐");
 
+// One write of a table of cases.
+struct IniWrite {
+    QString section;
+    QString key;
+    QString value;
+
+    std::string shown() const { return (section + u'|' + key + u'|' + value).toStdString(); }
+};
+
 class IniFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name = QStringLiteral("GMT.ini")) const
@@ -257,51 +266,136 @@ TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
                   + ToGbk(QStringLiteral("真")) + "\r\n");
 }
 
-TEST_F(IniFileTest, LineBreaksInAValueBecomeBlanks)
+TEST_F(IniFileTest, WritesThatWouldNotReadBackAreRefusedAndChangeNothing)
 {
-    ASSERT_TRUE(WriteIni(path(), QStringLiteral("s"), QStringLiteral("k"),
-                         QStringLiteral("first\r\nsecond\nthird")));
-    ASSERT_TRUE(
-        WriteIni(path(), QStringLiteral("s"), QStringLiteral("after"), QStringLiteral("x")));
-    EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("k")),
-              QStringLiteral("first  second third"));
-    EXPECT_EQ(ReadIni(path(), QStringLiteral("s"), QStringLiteral("after")), QStringLiteral("x"));
-}
-
-TEST_F(IniFileTest, NamesThatCannotReadBackAreRefused)
-{
+    const QByteArray before = "[s]\r\nk=before\r\n";
+    WriteFileBytes(path(), before);
     const QString s = QStringLiteral("s");
     const QString k = QStringLiteral("k");
-    const struct {
-        QString section;
-        QString key;
-    } cases[] = {
-        {s, QString()},
-        {s, QStringLiteral("  ")},
-        {s, QStringLiteral("a=b")},
-        {s, QStringLiteral(";k")},
-        {s, QStringLiteral(" [k]")},
-        {s, QStringLiteral("k\nj")},
-        {QString(), k},
-        {QStringLiteral("a]b"), k},
-        // A read trims the blanks around a name, so it would look for another name.
-        {s, QStringLiteral("k ")},
-        {s, QStringLiteral("\tk")},
-        {QStringLiteral(" s"), k},
+    const QString v = QStringLiteral("v");
+    const IniWrite cases[] = {
+        {s, QString(), v},
+        {s, QStringLiteral("  "), v},
+        {s, QStringLiteral("a=b"), v},
+        {s, QStringLiteral(";k"), v},
+        {s, QStringLiteral("[k]"), v},
+        {s, QStringLiteral(" [k]"), v},
+        {s, QStringLiteral("k\nj"), v},
+        {QString(), k, v},
+        {QStringLiteral("a]b"), k, v},
+        {QStringLiteral("s\r"), k, v},
+        // A read trims the blanks around a name or a value, so it would look for another
+        // name, or give another text.
+        {s, QStringLiteral("k "), v},
+        {s, QStringLiteral("\tk"), v},
+        {QStringLiteral(" s"), k, v},
+        {s, k, QStringLiteral("v ")},
+        {s, k, QStringLiteral(" v")},
+        {s, k, QStringLiteral("\t")},
+        // A line break would start another line, which reads as something else.
+        {s, k, QStringLiteral("first\r\nsecond")},
+        {s, k, QStringLiteral("first\nnew=line")},
+        {s, k, QStringLiteral("first\rsecond")},
+        {s, k, QStringLiteral("\r")},
         // Characters the file cannot hold as they are: half a surrogate pair, and a letter
         // whose only GB18030 code reads back in GBK as a user-defined character.
-        {s, QString(u'k') + QChar(0xD800)},
-        {QString(QChar(0x1E3F)), k},
+        {s, QString(u'k') + QChar(0xD800), v},
+        {QString(QChar(0x1E3F)), k, v},
+        {s, k, QString(u'v') + QChar(0xDC00)},
+        {s, k, QString(QChar(0x1E3F))},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.section + u'|' + c.key).toStdString());
-        EXPECT_FALSE(WriteIni(path(), c.section, c.key, QStringLiteral("v")));
+        SCOPED_TRACE(c.shown());
+        EXPECT_FALSE(WriteIni(path(), c.section, c.key, c.value));
+        EXPECT_EQ(FileBytes(path()), before);
     }
-    EXPECT_FALSE(QFile::exists(path()));
-    // A name beyond GBK that is written in GB18030 reads back as itself.
-    ASSERT_TRUE(
-        WriteIni(path(), QStringLiteral("备忘😀"), QStringLiteral("键😀"), QStringLiteral("v")));
-    EXPECT_EQ(ReadIni(path(), QStringLiteral("备忘😀"), QStringLiteral("键😀")), QStringLiteral("v"));
+    EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("GMT.ini")});
+}
+
+TEST_F(IniFileTest, NamesAndValuesThatLookOddStillReadBack)
+{
+    const IniWrite cases[] = {
+        // Beyond GBK, written in GB18030.
+        {QStringLiteral("备忘😀"), QStringLiteral("键😀"), QStringLiteral("v")},
+        // What GBK cannot read in a file reads as U+FFFD, which GB18030 holds.
+        {QStringLiteral("s"), QString(QChar::ReplacementCharacter), QStringLiteral("v")},
+        // Letters whose lower case is longer than themselves, or that fold onto others.
+        {QStringLiteral("İstanbul"), QStringLiteral("İ"), QStringLiteral("i\u0307")},
+        {QStringLiteral("s"), QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("ς")},
+        {QStringLiteral("s"), QStringLiteral("\u212A"), QStringLiteral("Kelvin")},
+        {QStringLiteral("a[b"), QStringLiteral("k]"), QStringLiteral("=;[x]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown());
+        ASSERT_TRUE(WriteIni(path(), c.section, c.key, c.value));
+        EXPECT_EQ(ReadIni(path(), c.section, c.key), c.value);
+        EXPECT_EQ(ParseIniSection(FileBytes(path()), c.section).value(FoldedIniName(c.key)),
+                  c.value);
+    }
+}
+
+TEST_F(IniFileTest, NamesAreOneNameWhenTheirCaseFoldsAlike)
+{
+    // The keys of a file, each on a line of its own, then the names asked for them. Each
+    // character is folded on its own, so a name never becomes longer: U+0130 (İ) is not
+    // "i" with U+0307, whatever its lower case.
+    WriteFileBytes(path(),
+                   "[XuanZeShiQu]\r\n"
+                       + ToGbk(QStringLiteral("ShiQuWenBen=zone\r\n"
+                                              "İ=dotted capital\r\n"
+                                              "i\u0307=i and a dot above\r\n"
+                                              "ΣΊΣΥΦΟΣ=sisyphus\r\n"
+                                              "Straße=street\r\n"
+                                              "\u212A=kelvin sign\r\n"))
+                       + "x\x81 y=undecodable\r\n"); // a lead byte without its second
+    const struct {
+        QString key;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("shiquwenben"), QStringLiteral("zone")},
+        {QStringLiteral("SHIQUWENBEN"), QStringLiteral("zone")},
+        {QStringLiteral("İ"), QStringLiteral("dotted capital")},
+        {QStringLiteral("i\u0307"), QStringLiteral("i and a dot above")},
+        {QStringLiteral("I\u0307"), QStringLiteral("i and a dot above")},
+        {QStringLiteral("i"), QString()},
+        {QStringLiteral("σίσυφος"), QStringLiteral("sisyphus")},
+        {QStringLiteral("σίσυφοσ"), QStringLiteral("sisyphus")},
+        {QStringLiteral("STRASSE"), QString()},
+        {QStringLiteral("straße"), QStringLiteral("street")},
+        {QStringLiteral("k"), QStringLiteral("kelvin sign")},
+        {QStringLiteral("X\uFFFD Y"), QStringLiteral("undecodable")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), c.key), c.expected);
+    }
+
+    // Every key as the parser gives it is found by a read under that very name.
+    const QHash<QString, QString> keys
+        = ParseIniSection(FileBytes(path()), QStringLiteral("XUANZESHIQU"));
+    EXPECT_EQ(keys.size(), 7);
+    for (auto entry = keys.cbegin(); entry != keys.cend(); ++entry) {
+        SCOPED_TRACE(entry.key().toStdString());
+        EXPECT_EQ(ReadIni(path(), QStringLiteral("xuanzeshiqu"), entry.key()), entry.value());
+    }
+}
+
+TEST(FoldedIniNameTest, EveryCharacterFoldsToOneOfTheSameLengthThatFoldsToItself)
+{
+    // Names compare equal by their folded forms, and the parser gives a key in its folded
+    // form to be asked for again: for that, folding must keep a name's length and leave a
+    // folded name as it is.
+    int faults = 0;
+    for (char32_t c = 0; c <= 0x10FFFF && faults < 10; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString name = QString::fromUcs4(&c, 1);
+        const QString folded = FoldedIniName(name);
+        if (folded.size() != name.size() || FoldedIniName(folded) != folded) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
+            ++faults;
+        }
+    }
 }
 
 TEST_F(IniFileTest, AnotherProgramsWriteIsSeenAtTheNextRead)
