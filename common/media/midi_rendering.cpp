@@ -86,6 +86,11 @@ std::unique_ptr<MidiRenderer> MidiRenderer::Start(const QByteArray& midi, QStrin
     // Rendered as fast as its reader asks, the song's clock must be the count of samples
     // written, not the wall clock.
     f.settingsSetString(s->settings, "player.timing-source", "sample");
+    // Memory that a ringtone has no use for: only the instruments the song plays are
+    // loaded from the sound font, and half the default 256 voices are made ready, which
+    // a ringtone's notes with their fading tails do not reach.
+    f.settingsSetInteger(s->settings, "synth.dynamic-sample-loading", 1);
+    f.settingsSetInteger(s->settings, "synth.polyphony", 128);
     s->synth = f.newSynth(s->settings);
     if (!s->synth) {
         failure = kCannotStart;
