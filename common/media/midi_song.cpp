@@ -25,6 +25,8 @@ constexpr quint8 kMetaEvent = 0xff;
 constexpr quint8 kTempoMeta = 0x51;
 constexpr quint8 kSysEx = 0xf0;
 constexpr quint8 kSysExContinued = 0xf7;
+constexpr quint8 kNoteOff = 0x80;
+constexpr quint8 kNoteOn = 0x90;
 
 // The events of one track chunk, read one after the other.
 class TrackReader {
@@ -123,7 +125,10 @@ void ReadTrack(TrackReader& track, TrackTimes& times)
         const quint32 length = (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
         if (!track.skip(length - dataBytes))
             return;
-        times.lastSoundTick = std::max(times.lastSoundTick, tick);
+        // A note starts or ends a sound; a controller or program change after the last
+        // note makes none.
+        if (kind == kNoteOff || kind == kNoteOn)
+            times.lastSoundTick = std::max(times.lastSoundTick, tick);
     }
 }
 

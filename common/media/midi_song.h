@@ -12,8 +12,8 @@ bool LooksLikeMidi(const QByteArray& head);
 // a file it cannot parse without a word, so this is checked before it is asked.
 bool IsWholeMidiFile(const QByteArray& midi);
 
-// How long the song plays, in milliseconds: from its start to its last note or
-// controller event, read through the tempo changes of every track as the synthesiser
+// How long the song plays, in milliseconds: from its start to its last note's
+// start or end, read through the tempo changes of every track as the synthesiser
 // reads them. A track whose events break off counts up to its last whole event. Only
 // for a file that IsWholeMidiFile accepts.
 qint64 MidiSongMilliseconds(const QByteArray& midi);

@@ -149,6 +149,8 @@ TEST(SondrelMidi, TheSongsLengthIsReadThroughItsTempoChanges)
          OneTrackMidi(BytesOf({0, 0x90, 60, 100, 0x83, 0x60, 60, 0}) + endOfTrack, 480), 500},
         {"a long silence before the end of the track does not count",
          OneTrackMidi(noteOnOff + BytesOf({0x87, 0x40, 0xff, 0x2f, 0}), 480), 500},
+        {"a controller long after the last note does not count",
+         OneTrackMidi(noteOnOff + BytesOf({0x87, 0x40, 0xb0, 123, 0}) + endOfTrack, 480), 500},
         {"system exclusive and program change between",
          OneTrackMidi(BytesOf({0, 0xf0, 2, 0x7e, 0xf7, 0, 0xc0, 5}) + noteOnOff + endOfTrack, 480),
          500},
