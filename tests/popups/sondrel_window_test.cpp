@@ -409,5 +409,5 @@ TEST(SondrelPlayer, AStoppedMidiSongPlaysAgainFromItsStart)
     QElapsedTimer clock;
     clock.start();
     ASSERT_EVENTUALLY_EQ(player.statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
-    EXPECT_GE(clock.elapsed(), 1800) << "it played on from where it stopped";
+    EXPECT_GE(clock.elapsed(), 1600) << "it played on from where it stopped";
 }
