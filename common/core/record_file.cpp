@@ -36,6 +36,7 @@
 #include "record_file.h"
 
 #include "password_hash.h"
+#include "regular_file.h"
 #include "sqlite_database.h"
 #include "values.h"
 
@@ -428,11 +429,13 @@ bool RecordFile::Open(const QString& path, const QString& password)
         const QFileInfo file(path);
         return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("no such file: %1").arg(path), OpenFailure::MissingFile);
-    if (!info.isFile())
-        return fail(QStringLiteral("not a file: %1").arg(path));
+    // A FIFO, device or folder in its place is said as a missing file; SQLite would
+    // block on a FIFO, or take a device for an empty store.
+    if (const RegularFileCheck regular = CheckRegularFile(path);
+        regular.refusal == RegularFileCheck::Refusal::Missing
+        || regular.refusal == RegularFileCheck::Refusal::NotRegular)
+        return fail(QStringLiteral("no such file: %1 (%2)").arg(path, regular.cause),
+                    OpenFailure::MissingFile);
 
     auto store = std::make_unique<Store>();
     store->path = path;

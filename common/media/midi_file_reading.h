@@ -11,9 +11,9 @@ struct MidiFileContent {
     QString failure; // why it could not be read, in the words the player shows
 };
 
-// A MIDI file is read by the program itself, so it is opened only when it is a regular
-// file, without ever waiting on it (a FIFO or a device in its place is refused), and read
-// whole only when its first bytes say MIDI and it is no larger than kLargestMidiBytes.
+// A MIDI file is read by the program itself: opened only when it is a regular file (a
+// FIFO, device or folder in its place is said as a missing file, never waited on), and
+// read whole only when its first bytes say MIDI and it is no larger than kLargestMidiBytes.
 MidiFileContent ReadMidiFile(const QString& path);
 
 inline constexpr qint64 kLargestMidiBytes = 16 * 1024 * 1024;

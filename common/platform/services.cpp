@@ -1,6 +1,8 @@
 #include "services.h"
 
+#include "plain_text.h"
 #include "platform_log.h"
+#include "regular_file.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -39,6 +41,10 @@ class ModuleSoundPlayer final : public SoundPlayer {
 public:
     void PlaySoundFile(const QString& path) override
     {
+        // The player opens the file by its path and would wait on a FIFO for good. A
+        // sound that is missing is left out without a word, as it always was.
+        if (!CheckRegularFile(path).ok())
+            return;
         if (!loaded_)
             load();
         if (player_)
@@ -100,6 +106,7 @@ public:
         qCInfo(lcPlatform, "message box: %ls", qUtf16Printable(text));
         QMessageBox box(parent);
         box.setWindowTitle(QString());
+        UsePlainText(box);
         box.setText(text);
         switch (kind) {
         case MessageBoxKind::Stop:
@@ -125,6 +132,10 @@ class DesktopFileOpener final : public FileOpener {
 public:
     void OpenWithDefaultProgram(const QString& path) override
     {
+        // A FIFO or device would hang or flood the program that opens it; a missing file
+        // is that program's to say.
+        if (CheckRegularFile(path).refusal == RegularFileCheck::Refusal::NotRegular)
+            return;
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 };
