@@ -5,6 +5,7 @@
 #include "platform/plain_text.h"
 #include "platform/widen_to_fit.h"
 #include "settings_record.h"
+#include "settings_save.h"
 #include "values.h"
 #include "widget_places.h"
 
@@ -145,20 +146,22 @@ void BasicTab::OnTransparencySliderMoved(int position)
 {
     using namespace SettingsField;
     编辑框4_->setText(ToText(position));
-    settings_.set(kTransparency, position);
-    settings_.set(kDefaultTransparency, position);
+    SaveSettings(settings_,
+                 {Setting(kTransparency, position), Setting(kDefaultTransparency, position)},
+                 services_.common.messages, this);
 }
 
 void BasicTab::OnAlarmSliderMoved(int position)
 {
     using namespace SettingsField;
     编辑框1_->setText(ToText(position));
-    settings_.set(kAlarmSliderPosition, ToNumber(编辑框1_->text()));
     const AlarmTimeTexts time = AlarmTimeOfPosition(position);
     编辑框2_->setText(time.hour);
     编辑框3_->setText(time.minute);
-    settings_.set(kAlarmMinute, 编辑框3_->text());
-    settings_.set(kAlarmHour, 编辑框2_->text());
+    SaveSettings(settings_,
+                 {Setting(kAlarmSliderPosition, ToNumber(编辑框1_->text())),
+                  Setting(kAlarmMinute, 编辑框3_->text()), Setting(kAlarmHour, 编辑框2_->text())},
+                 services_.common.messages, this);
 }
 
 void BasicTab::ChooseRingtone()
@@ -174,7 +177,8 @@ void BasicTab::ChooseRingtone()
     const QString path = QDir::toNativeSeparators(*chosen);
     透明标签9_->setText(path);
     播放器1_->setMediaLocation(path);
-    settings_.set(SettingsField::kRingtonePath, path);
+    SaveSettings(settings_, {Setting(SettingsField::kRingtonePath, path)},
+                 services_.common.messages, this);
 }
 
 void BasicTab::PreviewRingtone()

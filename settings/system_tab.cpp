@@ -6,6 +6,7 @@
 #include "picked_text_only.h"
 #include "platform/edit_text_from_start.h"
 #include "settings_record.h"
+#include "settings_save.h"
 #include "values.h"
 #include "widget_places.h"
 #include "zone_text.h"
@@ -104,7 +105,8 @@ QString SystemTab::autorunProgram() const
 void SystemTab::OnAutorunToggled(bool ticked)
 {
     // The entry itself waits for "确定".
-    settings_.set(SettingsField::kAutorun, ticked);
+    SaveSettings(settings_, {Setting(SettingsField::kAutorun, ticked)}, services_.common.messages,
+                 this);
 }
 
 void SystemTab::OnSystemTabOk()

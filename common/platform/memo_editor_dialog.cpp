@@ -6,6 +6,7 @@
 #include "platform/animated_picture_box.h"
 #include "platform/named_widget.h"
 #include "platform/services.h"
+#include "platform/store_write_box.h"
 #include "platform/text_spin_box.h"
 
 #include <QCheckBox>
@@ -126,11 +127,15 @@ void MemoEditorDialog::SaveMemoEdits()
 
     const QString date = dateToWrite(input.date, input.everyDay);
     const QString text = textToWrite();
-    memos_.WriteField(MemoField::kDate, date);
-    memos_.WriteField(MemoField::kHour, input.hour);
-    memos_.WriteField(MemoField::kMinute, input.minute);
-    memos_.WriteField(MemoField::kText, text);
-    memos_.WriteField(MemoField::kEveryDay, input.everyDay);
+    // All the fields or none: a full disk never leaves a memo half changed. The boxes
+    // keep what was typed, for another try.
+    if (!memos_.WriteFields({{MemoField::kDate, date},
+                             {MemoField::kHour, input.hour},
+                             {MemoField::kMinute, input.minute},
+                             {MemoField::kText, text},
+                             {MemoField::kEveryDay, input.everyDay}})
+        && SayNotSaved(services_.messages, this, kMemoNotSavedWhat, memos_.writeFailure()))
+        return;
 
     const MemoMessage& result = MemoSaveMessage(memos_, input.hour, input.minute, text);
     // Every written field must read back, the date and the flag too.

@@ -104,11 +104,8 @@ TEST_F(TextsFitTest, EveryTabOfTheSettingsWindowAndItsWindows)
         ASSERT_TRUE(ClickTab(window, tab));
         ExpectNoCutText(window, qPrintable(window.tabs()->tabText(tab)));
         SavePicture(window.grab().toImage(), QStringLiteral("tab%1.png").arg(tab));
-        if (tab == 0)
-            SavePicture(window.grab(QRect(20, 365, 220, 60)).toImage().scaled(880, 240),
-                        "crop.png");
     }
-    zuruzo::SkinSizeWindow size(settings, ShippedSkins().at(1).png);
+    zuruzo::SkinSizeWindow size(settings, fake.messages, ShippedSkins().at(1).png);
     ExpectNoCutText(size, "skin size");
     window.memoTab()->RefreshMemoList();
     Control<QListWidget>(window, "备忘列表")->setCurrentRow(0);
