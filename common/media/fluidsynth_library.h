@@ -20,6 +20,7 @@ struct FluidSynthLibrary {
     Settings* (*newSettings)();
     void (*deleteSettings)(Settings*);
     int (*settingsSetNumber)(Settings*, const char* name, double value);
+    int (*settingsSetInteger)(Settings*, const char* name, int value);
     int (*settingsSetString)(Settings*, const char* name, const char* value);
     Synth* (*newSynth)(Settings*);
     void (*deleteSynth)(Synth*);

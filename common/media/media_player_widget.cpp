@@ -1,14 +1,13 @@
 #include "media_player_widget.h"
 
-#include "midi_rendering.h"
+#include "midi_file_reading.h"
+#include "midi_wav_stream.h"
 #include "platform/plain_text.h"
 #include "player_status.h"
 #include "regular_file.h"
 
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,12 +62,6 @@ QString LocationProblem(const QString& location)
     return {};
 }
 
-bool IsMidiFile(const QString& path)
-{
-    QFile file;
-    return OpenRegularFile(path, file).ok() && LooksLikeMidi(file.read(4));
-}
-
 // The backend's reason, made plain for a file that is there and readable: then it can
 // only be that the backend has no decoder for what the file holds.
 QString BackendFailure(QMediaPlayer::Error error, const QString& location)
@@ -116,7 +109,7 @@ MediaPlayerWidget::MediaPlayerWidget(QWidget* parent)
 
 MediaPlayerWidget::~MediaPlayerWidget()
 {
-    // The player, a child, outlives the members; it must let go of the rendered sound first.
+    // The player, a child, outlives the members; it must let go of the MIDI stream first.
     player_->setSource(QUrl());
 }
 
@@ -202,6 +195,8 @@ void MediaPlayerWidget::connectPlayer()
         showPosition();
     });
     connect(player_, &QMediaPlayer::positionChanged, this, &MediaPlayerWidget::showPosition);
+    // A MIDI song is made as it plays and cannot be sought.
+    connect(player_, &QMediaPlayer::seekableChanged, positionSlider_, &QSlider::setEnabled);
 }
 
 void MediaPlayerWidget::setMediaLocation(const QString& location)
@@ -212,11 +207,12 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
     titleLabel_->setText(location.isEmpty() ? QString() : QFileInfo(location).fileName());
     SetPlainToolTip(*titleLabel_, location);
     player_->setSource(QUrl());
-    renderedSound_.reset();
+    midiStream_.reset();
+    midiSong_.clear();
     if (failure_.isEmpty()) {
         const QUrl url = UrlOfLocation(location);
-        if (url.isLocalFile() && IsMidiFile(url.toLocalFile()))
-            openMidi(url);
+        if (url.isLocalFile())
+            openLocalFile(url);
         else
             player_->setSource(url);
         if (failure_.isEmpty())
@@ -225,23 +221,36 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
     updateStatus();
 }
 
-void MediaPlayerWidget::openMidi(const QUrl& url)
+void MediaPlayerWidget::openLocalFile(const QUrl& url)
 {
-    // The backend has no MIDI synthesiser of its own; it plays the rendered sound.
-    QFile file;
-    if (!OpenRegularFile(url.toLocalFile(), file).ok()) {
-        failure_ = FailureReason(QMediaPlayer::ResourceError);
+    // The backend has no MIDI synthesiser of its own; it plays the song made into a WAV.
+    MidiFileContent content = ReadMidiFile(url.toLocalFile());
+    failure_ = content.failure;
+    if (!failure_.isEmpty())
+        return;
+    if (!content.isMidi) {
+        player_->setSource(url);
         return;
     }
-    MidiRendering rendering = RenderMidiAsWav(file.readAll());
-    if (!rendering.failure.isEmpty()) {
-        failure_ = rendering.failure;
-        return;
-    }
-    renderedSound_ = std::make_unique<QBuffer>();
-    renderedSound_->setData(std::move(rendering.wav));
-    renderedSound_->open(QIODevice::ReadOnly);
-    player_->setSourceDevice(renderedSound_.get(), url);
+    midiSong_ = std::move(content.bytes);
+    midiUrl_ = url;
+    startMidi();
+}
+
+void MediaPlayerWidget::startMidi()
+{
+    player_->setSource(QUrl());
+    midiStream_ = std::make_unique<MidiWavStream>(midiSong_);
+    connect(midiStream_.get(), &MidiWavStream::failed, this, &MediaPlayerWidget::onMidiFailed);
+    player_->setSourceDevice(midiStream_.get(), midiUrl_);
+}
+
+void MediaPlayerWidget::onMidiFailed(const QString& reason)
+{
+    if (failure_.isEmpty())
+        failure_ = reason;
+    player_->stop();
+    updateStatus();
 }
 
 int MediaPlayerWidget::volume() const
@@ -257,8 +266,11 @@ void MediaPlayerWidget::setVolume(int volume)
 
 void MediaPlayerWidget::play()
 {
-    if (failure_.isEmpty() && !location_.isEmpty())
-        player_->play();
+    if (!failure_.isEmpty() || location_.isEmpty())
+        return;
+    if (midiStream_ && hasPlayed_ && player_->playbackState() == QMediaPlayer::StoppedState)
+        startMidi();
+    player_->play();
 }
 
 void MediaPlayerWidget::pause()

@@ -2,18 +2,19 @@
 
 #include <QMediaPlayer>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class QAudioOutput;
-class QBuffer;
 class QLabel;
 class QSlider;
 class QToolButton;
-class QUrl;
 
 namespace media {
+
+class MidiWavStream;
 
 // A small audio player with its own controls (play/pause, stop, position, volume) and a
 // status area. Setting the media location opens the file and plays it once; the status
@@ -49,7 +50,9 @@ signals:
 private:
     void buildControls();
     void connectPlayer();
-    void openMidi(const QUrl& url);
+    void openLocalFile(const QUrl& url);
+    void startMidi();
+    void onMidiFailed(const QString& reason);
     void showPlayPause();
     void togglePlayPause();
     void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
@@ -58,8 +61,11 @@ private:
     void updateStatus();
 
     QMediaPlayer* player_;
-    // What the player reads a MIDI ringtone from: the song rendered as a WAV.
-    std::unique_ptr<QBuffer> renderedSound_;
+    // A MIDI ringtone: the song, and what the player reads it from, a WAV made as it
+    // is read. A stream cannot go back, so playing again after a stop opens a new one.
+    QByteArray midiSong_;
+    QUrl midiUrl_;
+    std::unique_ptr<MidiWavStream> midiStream_;
     QAudioOutput* output_;
     QLabel* titleLabel_ = nullptr;
     QSlider* positionSlider_ = nullptr;

@@ -1,11 +1,13 @@
 // The built alarm ringer, started as the clock starts it: it plays the ringtone of its
 // run directory's settings record to the end and then ends by itself.
 #include "encoded_tone.h"
+#include "installed_program.h"
 #include "midi_file.h"
 #include "program_copy.h"
 #include "settings_record.h"
 #include "temp_run_directory.h"
 #include "tone_wav.h"
+#include "x11_tools.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +31,47 @@ void StoreRingtone(const TempRunDirectory& run, const QString& path)
     ASSERT_TRUE(settings.WriteField(SettingsField::kRingtonePath, path));
 }
 
+struct RingerEnd {
+    bool ended = false; // by itself, within the time given
+    qint64 elapsedMs = 0; // from its start
+};
+
+// Starts the ringer and waits for it to end by itself; one that does not is killed.
+RingerEnd RunRinger(QProcess& ringer, const QString& program, int timeoutMs)
+{
+    ringer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    ringer.start(program, {});
+    if (!ringer.waitForStarted(5000))
+        return {};
+    RingerEnd end;
+    end.ended = ringer.waitForFinished(timeoutMs);
+    end.elapsedMs = clock.elapsed();
+    if (!end.ended) {
+        ringer.kill();
+        ringer.waitForFinished(2000);
+    }
+    return end;
+}
+
+// It ended by itself and normally, and not before its sound could have played.
+void ExpectEndedAfterPlaying(const QProcess& ringer, const RingerEnd& end, int soundMs)
+{
+    ASSERT_TRUE(end.ended) << "the ringer did not end by itself";
+    EXPECT_EQ(ringer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ringer.exitCode(), 0);
+    EXPECT_GE(end.elapsedMs, soundMs) << "it ended before its sound could have played";
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 TEST(SondrelProgram, EndsByItselfSoonAfterTheRingtoneHasPlayed)
@@ -42,23 +85,11 @@ TEST(SondrelProgram, EndsByItselfSoonAfterTheRingtoneHasPlayed)
     ASSERT_FALSE(program.isEmpty());
 
     QProcess ringer;
-    ringer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    ringer.start(program, {});
-    ASSERT_TRUE(ringer.waitForStarted(5000));
-    const bool ended = ringer.waitForFinished(10000);
-    const qint64 elapsed = clock.elapsed();
-    if (!ended) {
-        ringer.kill();
-        ringer.waitForFinished(2000);
-    }
-    ASSERT_TRUE(ended) << "the ringer did not end by itself";
-    EXPECT_EQ(ringer.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(ringer.exitCode(), 0);
-    EXPECT_GE(elapsed, kToneMilliseconds) << "it ended before the ringtone could have played";
-    EXPECT_LT(elapsed, kToneMilliseconds + kEndAllowanceMilliseconds);
-    std::printf("ringer of a %d ms ringtone ended after %lld ms\n", kToneMilliseconds, elapsed);
+    const RingerEnd end = RunRinger(ringer, program, 10000);
+    ExpectEndedAfterPlaying(ringer, end, kToneMilliseconds);
+    EXPECT_LT(end.elapsedMs, kToneMilliseconds + kEndAllowanceMilliseconds);
+    std::printf("ringer of a %d ms ringtone ended after %lld ms\n", kToneMilliseconds,
+                end.elapsedMs);
 }
 
 TEST(SondrelProgram, StaysOpenWhenTheRingtoneIsMissing)
@@ -105,10 +136,8 @@ TEST(SondrelProgram, EveryOfferedRingtoneKindPlaysToItsEnd)
         {"wav", [](const QString& path) { ASSERT_TRUE(WriteToneWav(path, kToneMilliseconds)); }},
         {"mid",
          [](const QString& path) {
-             QFile file(path);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              // Six notes of a quarter second.
-             file.write(MelodyMidi({72, 67, 64, 72, 67, 64}, kToneMilliseconds / 6));
+             WriteFile(path, MelodyMidi({72, 67, 64, 72, 67, 64}, kToneMilliseconds / 6));
          }},
         {"mp3", [](const QString& path) { WriteEncodedTone(path, ToneEncoding::Mp3); }},
         {"wma", [](const QString& path) { WriteEncodedTone(path, ToneEncoding::Wma); }},
@@ -124,21 +153,64 @@ TEST(SondrelProgram, EveryOfferedRingtoneKindPlaysToItsEnd)
         ASSERT_FALSE(program.isEmpty());
 
         QProcess ringer;
-        ringer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        ringer.start(program, {});
-        ASSERT_TRUE(ringer.waitForStarted(5000));
         // A ringer that cannot play waits for the user, so ending by itself means played.
-        const bool ended = ringer.waitForFinished(15000);
-        const qint64 elapsed = clock.elapsed();
-        if (!ended) {
-            ringer.kill();
-            ringer.waitForFinished(2000);
-        }
-        ASSERT_TRUE(ended) << "the ringer did not end by itself";
-        EXPECT_EQ(ringer.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(ringer.exitCode(), 0);
-        EXPECT_GE(elapsed, kToneMilliseconds) << "it ended before the ringtone could have played";
+        ExpectEndedAfterPlaying(ringer, RunRinger(ringer, program, 15000), kToneMilliseconds);
     }
+}
+
+namespace {
+
+// How long the ringer takes to show its window with this ringtone; it is then closed.
+qint64 MillisecondsToWindow(const QString& ringtone, const QByteArray& bytes)
+{
+    TempRunDirectory run;
+    const QString path = run.file(u"music/") + ringtone;
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    if (bytes.isEmpty())
+        EXPECT_TRUE(WriteToneWav(path, 10000));
+    else
+        WriteFile(path, bytes);
+    StoreRingtone(run, path);
+    InstalledProgram ringer(run, QStringLiteral("Sondrel"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(ringer.start());
+    const QString window = WaitForWindow(ringer.process().processId(), QStringLiteral("Sondrel"));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(window.isEmpty()) << ringtone.toStdString() << ": no window";
+    EXPECT_TRUE(AskWindowToClose(window));
+    ExpectEndedNormally(ringer, 5000);
+    return elapsed;
+}
+
+} // namespace
+
+// A long MIDI song is made into sound as it plays, so the alarm shows as soon as with a
+// WAV (rendered whole first, a 10-minute song of 16 tracks kept it from showing for
+// some 18 s).
+TEST(SondrelProgram, ALongMidiRingtonesWindowShowsAsFastAsAWavs)
+{
+    const qint64 wav = MillisecondsToWindow(QStringLiteral("ring.wav"), {});
+    const qint64 midi = MillisecondsToWindow(QStringLiteral("long.mid"), SongMidi(16, 600));
+    std::printf("window after %lld ms with a WAV, %lld ms with a 10-minute MIDI\n", wav, midi);
+    EXPECT_LT(midi, wav + 1000);
+}
+
+// Every track of a song is heard to its end, and the ringer then ends by itself.
+TEST(SondrelProgram, AMultiTrackMidiRingtonePlaysToItsEnd)
+{
+    constexpr int kSongMilliseconds = 2000;
+    TempRunDirectory run;
+    const QString song = run.file(u"music/song.mid");
+    WriteFile(song, SongMidi(16, kSongMilliseconds / 1000));
+    StoreRingtone(run, song);
+    const QString program = CopyProgramInto(run, QStringLiteral("Sondrel"));
+    ASSERT_FALSE(program.isEmpty());
+
+    QProcess ringer;
+    const RingerEnd end = RunRinger(ringer, program, 15000);
+    ExpectEndedAfterPlaying(ringer, end, kSongMilliseconds);
+    EXPECT_LT(end.elapsedMs, kSongMilliseconds + kEndAllowanceMilliseconds);
+    std::printf("ringer of a %d ms song of 16 tracks ended after %lld ms\n", kSongMilliseconds,
+                end.elapsedMs);
 }

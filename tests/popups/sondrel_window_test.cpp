@@ -12,6 +12,7 @@
 #include "tone_wav.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace sondrel;
 using namespace media;
@@ -364,4 +366,48 @@ TEST_F(SondrelWindow, AnUnplayableRingtoneNamesTheCauseAndOffersPlay)
         w.closeWhenStopped();
         EXPECT_TRUE(w.isVisible()) << c.file;
     }
+}
+
+// A FIFO in a MIDI ringtone's place is never opened to wait for a writer: the ringer says
+// it has no file and waits for the user.
+TEST_F(SondrelWindow, AFifoInTheRingtonesPlaceIsRefusedWithoutWaiting)
+{
+    const QString fifo = run.file(u"music/pipe.mid");
+    QDir().mkpath(QFileInfo(fifo).path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    storeRingtone(fifo);
+    QElapsedTimer clock;
+    clock.start();
+    AlarmPlayerWindow& w = openWindow();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(w.player().statusText(), QStringLiteral("无法播放: 找不到文件"));
+    w.closeWhenStopped();
+    EXPECT_TRUE(w.isVisible());
+}
+
+// A MIDI song cannot be sought back: played again after a stop, it starts anew and plays
+// to its end once more, not on from where it stopped.
+TEST(SondrelPlayer, AStoppedMidiSongPlaysAgainFromItsStart)
+{
+    TempRunDirectory run;
+    const QString song = run.file(u"tune.mid");
+    // Two seconds of notes.
+    WriteFile(song, MelodyMidi({60, 64, 67, 72, 60, 64, 67, 72}, 250));
+    MediaPlayerWidget player;
+    player.show();
+    player.setMediaLocation(song);
+    ASSERT_EVENTUALLY_EQ(player.statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    auto* stop = player.findChild<QAbstractButton*>(QStringLiteral("stopButton"));
+    auto* playPause = player.findChild<QAbstractButton*>(QStringLiteral("playPauseButton"));
+    ASSERT_TRUE(stop && playPause);
+    QTest::qWait(1500);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_EVENTUALLY_EQ(player.statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+
+    QTest::mouseClick(playPause, Qt::LeftButton);
+    ASSERT_EVENTUALLY_EQ(player.statusText(), PlayerStatus::kPlaying, kPlaybackTimeout);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EVENTUALLY_EQ(player.statusText(), PlayerStatus::kStopped, kPlaybackTimeout);
+    EXPECT_GE(clock.elapsed(), 1600) << "it played on from where it stopped";
 }

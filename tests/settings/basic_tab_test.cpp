@@ -6,6 +6,7 @@
 #include "basic_tab.h"
 #include "eventually.h"
 #include "media_player_widget.h"
+#include "midi_file.h"
 #include "player_status.h"
 #include "settings_record.h"
 #include "tone_wav.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -23,6 +25,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace SettingsField;
 
@@ -148,6 +153,37 @@ TEST_F(BasicTabTest, TrialPlaysWhatTheRecordHoldsAndOnlyFromThisComputer)
     ASSERT_TRUE(settings.WriteField(kRingtonePath, QString()));
     QTest::mouseClick(child<QPushButton>("超级按钮2"), Qt::LeftButton);
     EXPECT_NE(player().statusText(), media::PlayerStatus::kPlaying);
+}
+
+// A long MIDI ringtone is made into sound as it plays: the trial returns at once and the
+// window goes on answering (it froze for as long as the whole song took to render, some
+// 18 s for ten minutes of 16 tracks).
+TEST_F(BasicTabTest, TrialOfALongMidiSongLeavesTheWindowAnswering)
+{
+    const QString song = run.file(u"long.mid");
+    QFile file(song);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write(SongMidi(16, 600)) > 0);
+    file.close();
+    ASSERT_TRUE(settings.WriteField(kRingtonePath, song));
+    openWindow();
+
+    QElapsedTimer clock;
+    QTimer ticks;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    clock.start();
+    ticks.start(10);
+    QTest::mouseClick(child<QPushButton>("超级按钮2"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 1000) << "the trial held the window";
+    ASSERT_EVENTUALLY_EQ(player().statusText(), media::PlayerStatus::kPlaying, kPlaybackTimeout);
+    QTest::qWait(1000);
+    EXPECT_LT(longestGap, 1000) << "the window did not answer for " << longestGap << " ms";
+    std::printf("longest wait of a 10 ms timer while the trial started: %lld ms\n", longestGap);
 }
 
 TEST(DesktopFileChooserTest, ShowsTheFilterAsWrittenAndListsMatchesInAnyCase)

@@ -31,6 +31,22 @@ void AppendEvent(QByteArray& out, quint32 delta, std::initializer_list<int> byte
         out.append(char(byte));
 }
 
+void AppendHeader(QByteArray& file, int format, int tracks)
+{
+    file.append("MThd");
+    AppendBigEndian(file, 6, 4);
+    AppendBigEndian(file, quint32(format), 2);
+    AppendBigEndian(file, quint32(tracks), 2);
+    AppendBigEndian(file, kTicksPerQuarter, 2);
+}
+
+void AppendTrack(QByteArray& file, const QByteArray& track)
+{
+    file.append("MTrk");
+    AppendBigEndian(file, quint32(track.size()), 4);
+    file.append(track);
+}
+
 } // namespace
 
 QByteArray MelodyMidi(const QList<int>& notes, int noteMilliseconds)
@@ -45,13 +61,32 @@ QByteArray MelodyMidi(const QList<int>& notes, int noteMilliseconds)
     }
     AppendEvent(track, 0, {0xff, 0x2f, 0x00}); // end of track
 
-    QByteArray file("MThd");
-    AppendBigEndian(file, 6, 4);
-    AppendBigEndian(file, 0, 2); // format 0
-    AppendBigEndian(file, 1, 2); // one track
-    AppendBigEndian(file, kTicksPerQuarter, 2);
-    file.append("MTrk");
-    AppendBigEndian(file, quint32(track.size()), 4);
-    file.append(track);
+    QByteArray file;
+    AppendHeader(file, 0, 1);
+    AppendTrack(file, track);
+    return file;
+}
+
+QByteArray SongMidi(int tracks, int seconds)
+{
+    constexpr quint32 kEighth = kTicksPerQuarter / 2;
+    const int eighths = seconds * 1000 / (kMillisecondsPerQuarter / 2);
+    QByteArray file;
+    AppendHeader(file, 1, tracks);
+    for (int t = 0; t < tracks; ++t) {
+        const int channel = t % 16;
+        const bool drums = channel == 9;
+        QByteArray track;
+        if (t == 0)
+            AppendEvent(track, 0, {0xff, 0x51, 0x03, 0x07, 0xa1, 0x20}); // 120 a minute
+        AppendEvent(track, 0, {0xc0 | channel, drums ? 0 : (t * 11) % 96}); // its own instrument
+        for (int i = 0; i < eighths; ++i) {
+            const int note = drums ? 35 + (i % 12) : 48 + (t * 5 + i * 7) % 24;
+            AppendEvent(track, 0, {0x90 | channel, note, 70 + (i % 4) * 10});
+            AppendEvent(track, kEighth, {0x80 | channel, note, 0});
+        }
+        AppendEvent(track, 0, {0xff, 0x2f, 0x00});
+        AppendTrack(file, track);
+    }
     return file;
 }
