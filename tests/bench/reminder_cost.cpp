@@ -2,13 +2,10 @@
 
 #include "bench_programs.h"
 #include "bench_waits.h"
+#include "every_day_memo.h"
 #include "fake_wall_clock.h"
 #include "idle_run_directory.h"
 #include "ini_settings.h"
-#include "memo_dates.h"
-#include "memo_numbers.h"
-#include "memo_record.h"
-#include "record_file.h"
 #include "sound_cost_report.h"
 #include "x11_tools.h"
 
@@ -23,20 +20,6 @@ constexpr int kReadOpenMs = 5000;
 const QPoint kAcknowledgeButton(318 + 50, 284 + 15);
 // On X the reminder, which has no title of its own, bears the program's name.
 const QString kReminderTitle = QStringLiteral("Tavik");
-
-bool AddEveryDayMemo(const RunDirectory& run, const QDateTime& due)
-{
-    RecordFile memos;
-    if (!OpenMemoDatabase(memos, run))
-        return false;
-    const QString number = NextMemoNumber(memos);
-    return memos.AppendRecord() && memos.WriteField(MemoField::kNumber, number)
-        && memos.WriteField(MemoField::kDate, MemoDateText(due, true))
-        && memos.WriteField(MemoField::kHour, QString::number(due.time().hour()))
-        && memos.WriteField(MemoField::kMinute, QString::number(due.time().minute()))
-        && memos.WriteField(MemoField::kText, QStringLiteral("每日备忘"))
-        && memos.WriteField(MemoField::kEveryDay, true);
-}
 
 void Say(const char* why)
 {
@@ -92,7 +75,8 @@ int RunReminderCost(const QString& programsFrom)
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due
         = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute())).addSecs(2 * 60);
-    if (!fake.setTo(due.addSecs(-kLeadSeconds)) || !AddEveryDayMemo(runDirectory, due)
+    if (!fake.setTo(due.addSecs(-kLeadSeconds))
+        || !AddEveryDayMemo(runDirectory, due, QStringLiteral("每日备忘"))
         || !TavikIniSettings(runDirectory).setRunFlag(true)) {
         Say("cannot prepare the run directory");
         return 1;

@@ -4,12 +4,10 @@
 // from the run directory and ends with its Tavik however that ends.
 #include "child_processes.h"
 #include "eventually.h"
+#include "every_day_memo.h"
 #include "fake_wall_clock.h"
 #include "ini_settings.h"
 #include "installed_program.h"
-#include "memo_dates.h"
-#include "memo_numbers.h"
-#include "memo_record.h"
 #include "settings_record.h"
 #include "sound_server.h"
 #include "sounds.h"
@@ -58,6 +56,19 @@ protected:
         ASSERT_TRUE(program.start());
     }
 
+    // The player the process starts for the file, once it has played a while.
+    qint64 waitForPlayer(qint64 pid, const QString& file)
+    {
+        qint64 player = 0;
+        if (!QTest::qWaitFor([&] { return (player = PlayerOf(pid, file)) != 0; }, kStartMs)) {
+            ADD_FAILURE() << "no player started for " << file.toStdString();
+            return 0;
+        }
+        QTest::qWait(kStillPlayingMs);
+        EXPECT_EQ(PlayerOf(pid, file), player) << "it ended before its sound had";
+        return player;
+    }
+
     TestSoundServer server_;
     TempRunDirectory run_;
     QTemporaryDir temporary_;
@@ -79,11 +90,7 @@ TEST_F(SoundRunTest, TheClockChimesThroughThePlayerWhichEndsByItself)
     // Two strikes at 14:00, about three seconds.
     startOnFakeClock(clock, QDateTime(QDate(2026, 6, 1), QTime(13, 59, 57)));
     const qint64 clockPid = clock.process().processId();
-    qint64 player = 0;
-    ASSERT_EVENTUALLY((player = PlayerOf(clockPid, run_.file(chime))) != 0, kStartMs)
-        << "no chime was played";
-    QTest::qWait(kStillPlayingMs);
-    EXPECT_EQ(PlayerOf(clockPid, run_.file(chime)), player) << "it ended before the chime had";
+    ASSERT_NE(waitForPlayer(clockPid, run_.file(chime)), 0);
     ASSERT_EVENTUALLY(PlayerOf(clockPid, run_.file(chime)) == 0, 10000) << "it did not end";
     EXPECT_EQ(clock.process().state(), QProcess::Running);
 }
@@ -93,26 +100,13 @@ TEST_F(SoundRunTest, TheReminderTuneComesFromTheRunDirectoryAndEndsWithAKilledTa
     const QString tune = QString::fromUtf16(kMemoReminderMusicFile);
     ASSERT_TRUE(InstalledProgram::CopyShippedFile(run_, tune));
     const QDateTime due(QDate(2026, 6, 1), QTime(9, 30));
-    RecordFile memos;
-    ASSERT_TRUE(OpenMemoDatabase(memos, run_.runDirectory()));
-    const QString number = NextMemoNumber(memos);
-    ASSERT_TRUE(memos.AppendRecord());
-    ASSERT_TRUE(memos.WriteField(MemoField::kNumber, number));
-    ASSERT_TRUE(memos.WriteField(MemoField::kDate, MemoDateText(due, true)));
-    ASSERT_TRUE(memos.WriteField(MemoField::kHour, QStringLiteral("9")));
-    ASSERT_TRUE(memos.WriteField(MemoField::kMinute, QStringLiteral("30")));
-    ASSERT_TRUE(memos.WriteField(MemoField::kText, QStringLiteral("每日备忘")));
-    ASSERT_TRUE(memos.WriteField(MemoField::kEveryDay, true));
+    ASSERT_TRUE(AddEveryDayMemo(run_.runDirectory(), due, QStringLiteral("每日备忘")));
     ASSERT_TRUE(TavikIniSettings(run_.runDirectory()).setRunFlag(true));
     InstalledProgram tavik(run_, QStringLiteral("Tavik"));
 
     startOnFakeClock(tavik, due.addSecs(-2));
-    const qint64 tavikPid = tavik.process().processId();
-    qint64 player = 0;
-    ASSERT_EVENTUALLY((player = PlayerOf(tavikPid, run_.file(tune))) != 0, kStartMs)
-        << "the reminder played no tune from the run directory";
-    QTest::qWait(kStillPlayingMs);
-    ASSERT_EQ(PlayerOf(tavikPid, run_.file(tune)), player) << "it ended before the tune had";
+    const qint64 player = waitForPlayer(tavik.process().processId(), run_.file(tune));
+    ASSERT_NE(player, 0) << "the reminder played no tune from the run directory";
 
     tavik.process().kill();
     ASSERT_TRUE(tavik.process().waitForFinished(5000));
