@@ -16,8 +16,9 @@ Q_LOGGING_CATEGORY(lcSound, "zorvane.sound")
 
 int main(int argc, char** argv)
 {
-    // The sound belongs to the program that started it and ends with it, however it ends.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The sound belongs to the program that started it and ends with it, however it ends
+    // (SIGKILL: neither a blocked nor an ignored signal the program passed on stops it).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1)
         return 0;
     if (argc != 2) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// A day of the fake clock's own, far from midnight, so that nothing but the chime comes
+// of the hours it passes: 14:00, 15:00 … strike 2, 3 … times.
+const QDateTime kFirstChime(QDate(2026, 6, 1), QTime(14, 0));
 constexpr int kFirstLeadSeconds = 20;
 constexpr int kNextLeadSeconds = 5;
 constexpr int kReadBeforeSeconds = 2;
@@ -25,7 +28,7 @@ int RunChimeCost(const IdleRunDirectory& run, int chimes)
         return 1;
     }
     FakeWallClock fake(run.file(u"faketime.offset"));
-    if (!fake.setTo(fake.nextHour().addSecs(-kFirstLeadSeconds))) {
+    if (!fake.setTo(kFirstChime.addSecs(-kFirstLeadSeconds))) {
         std::fprintf(stderr, "idle_cost_bench: cannot write the fake clock's offset\n");
         return 1;
     }

@@ -81,7 +81,7 @@ bool IdleRunDirectory::prepare(bool digitalStrip, QString* error)
         return false;
     }
     using namespace SettingsField;
-    if (!settings.WriteField(kMemoOption, false)
+    if (!settings.WriteField(kMemoOption, false) || !settings.WriteField(kAlarmOption, false)
         || !settings.WriteField(kDigitalClockOption, digitalStrip)) {
         *error = QStringLiteral("cannot write the settings");
         return false;

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // A throw-away run directory for the idle-cost benchmark: the build's programs and
-// shipped files, fresh stores, and the clock set to start nothing but itself (memo off),
+// shipped files, fresh stores, and the clock set to start nothing but itself (memo and
+// alarm off),
 // showing its digital strip in place of the face when asked. The programs come from the
 // build's run directory, or from another build's to read the two against each other.
 class IdleRunDirectory {
