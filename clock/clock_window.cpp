@@ -157,8 +157,8 @@ void ClockWindow::moveEvent(QMoveEvent* event)
 
 void ClockWindow::OnClockWindowMoved()
 {
-    settings_.set(kWindowLeft, x());
-    settings_.set(kWindowTop, y());
+    // Both or neither; a refusal (a full disk) is logged by the file, and the clock runs on.
+    settings_.setAll({Setting(kWindowLeft, x()), Setting(kWindowTop, y())});
 }
 
 void ClockWindow::closeEvent(QCloseEvent* event)

@@ -6,7 +6,9 @@
 #include "led_digit.h"
 #include "lunar_date.h"
 #include "pictures.h"
+#include "platform/edit_text_from_start.h"
 #include "platform/mouse_area.h"
+#include "platform/plain_text.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
 #include "settings_model.h"
@@ -23,7 +25,6 @@
 #include <QPalette>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 #include <iterator>
@@ -234,7 +235,8 @@ void DigitalClockWindow::buildRightPart()
     zoneBox_->setInsertPolicy(QComboBox::NoInsert);
     zoneBox_->setMaxVisibleItems(20);
     zoneBox_->addItems(ZoneList());
-    zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
+    SetEditTextFromStart(*zoneBox_,
+                         QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
 
     daylightSavingBox_ = new QCheckBox(QStringLiteral("是否执行夏令时："), this);
     // The text asks the question and the box after it answers.
@@ -248,7 +250,7 @@ void DigitalClockWindow::buildRightPart()
 void DigitalClockWindow::OnDigitalClockCreated()
 {
     gmtIni_.refresh();
-    zoneBox_->setEditText(gmtIni_.worldZone());
+    SetEditTextFromStart(*zoneBox_, gmtIni_.worldZone());
     daylightSavingBox_->setChecked(gmtIni_.worldDaylightSaving());
     resize(kNarrowWidth, height());
     expandButton_->setIcon(QPixmap::fromImage(ArrowPicture(false)));
@@ -327,16 +329,17 @@ void DigitalClockWindow::ShowLunarDate()
 
 void DigitalClockWindow::OnWorldZoneSelected()
 {
-    zoneBox_->setEditText(StoreChosenZone(gmtIni_.path(), GmtIni::kWorldZone,
-                                          zoneBox_->currentText(),
-                                          daylightSavingBox_->isChecked()));
+    SetEditTextFromStart(*zoneBox_,
+                         StoreChosenZone(gmtIni_.path(), GmtIni::kWorldZone,
+                                         zoneBox_->currentText(), daylightSavingBox_->isChecked()));
 }
 
 void DigitalClockWindow::OnWorldDstToggled(bool ticked)
 {
-    zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIni_.path(), GmtIni::kWorldZone,
-                                                    GmtIni::kWorldDaylightSaving,
-                                                    zoneBox_->currentText(), ticked));
+    SetEditTextFromStart(*zoneBox_,
+                         StoreDaylightSavingToggle(gmtIni_.path(), GmtIni::kWorldZone,
+                                                   GmtIni::kWorldDaylightSaving,
+                                                   zoneBox_->currentText(), ticked));
 }
 
 void DigitalClockWindow::OnExpandButtonClicked()
@@ -354,7 +357,7 @@ QString DigitalClockWindow::WorldZoneTipText() const
 
 void DigitalClockWindow::ShowWorldZoneTip()
 {
-    QToolTip::showText(QCursor::pos(), WorldZoneTipText(), clockMouseArea_);
+    ShowPlainToolTip(QCursor::pos(), WorldZoneTipText(), clockMouseArea_);
 }
 
 void DigitalClockWindow::RollUpDigitalClock()

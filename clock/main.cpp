@@ -1,6 +1,7 @@
 #include "clock_window.h"
 
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "platform/termination_signals.h"
 #include "run_directory.h"
@@ -14,13 +15,13 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     // The clock lives on in the tray while its window is hidden; it ends by its exit command.
     application.setQuitOnLastWindowClosed(false);
     // A kill or Ctrl+C leaves the event loop like the exit command does, so the window's
     // closing steps run and the program ends normally.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::requested, &application,
-                     [] { QCoreApplication::exit(0); });
+    termination.quitApplicationOnRequest();
 
     SystemServices system;
     ClockWindow window(RunDirectory::OfThisProgram(), system.services());

@@ -108,9 +108,10 @@ void ShutdownTimerWindow::OnShutdownConfirm()
             return;
         }
     }
-    settings_.set(kShutdownHour, chosenText(*hourBox_));
-    settings_.set(kShutdownMinute, chosenText(*minuteBox_));
-    settings_.set(kShutdownArmed, armedBox_->isChecked());
-    settings_.set(kShutdownMode, chosenText(*modeBox_));
+    // All four or none; a refusal is the file's to log, and the clock runs on.
+    settings_.setAll({Setting(kShutdownHour, chosenText(*hourBox_)),
+                      Setting(kShutdownMinute, chosenText(*minuteBox_)),
+                      Setting(kShutdownArmed, armedBox_->isChecked()),
+                      Setting(kShutdownMode, chosenText(*modeBox_))});
     accept();
 }

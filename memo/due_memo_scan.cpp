@@ -19,12 +19,6 @@ bool TimeMatches(const RecordFile& memos, const ScanMoment& moment)
         && NearlyEqual(ToNumber(memos.ReadText(MemoField::kMinute)), moment.minute);
 }
 
-// The minute a moment falls in, counted on one scale across days.
-qint64 MinuteKey(const ScanMoment& moment)
-{
-    return moment.date.toJulianDay() * 24 * 60 + moment.hour * 60 + moment.minute;
-}
-
 } // namespace
 
 bool IsMemoDueInMinute(const RecordFile& memos, const ScanMoment& moment)
@@ -35,20 +29,39 @@ bool IsMemoDueInMinute(const RecordFile& memos, const ScanMoment& moment)
     return memos.ReadFlag(MemoField::kEveryDay) && TimeMatches(memos, moment);
 }
 
-bool IsMemoDueInMinute(const MemoTimes& memo, const ScanMoment& moment)
-{
-    const auto timeMatches = [&] {
-        return NearlyEqual(memo.hour, moment.hour) && NearlyEqual(memo.minute, moment.minute);
-    };
-    if (memo.date.isValid() && memo.date == moment.date && timeMatches())
-        return true;
-    return memo.everyDay && timeMatches();
-}
-
 DueMemoScan::DueMemoScan(RecordFile& memos)
     : memos_(memos)
     , snapshot_(memos)
 {
+}
+
+std::optional<DueMemoScan::Due> DueMemoScan::nextDue(const MinuteSpan& span, int lastNoted,
+                                                     const QSet<int>& fired) const
+{
+    std::optional<Due> next;
+    for (const MemoTimes& memo : snapshot_.memos()) {
+        if (memo.record > lastNoted)
+            break;
+        if (fired.contains(memo.record))
+            continue;
+        MinuteSpan open = span;
+        if (const auto shown = shownUpTo_.constFind(memo.record); shown != shownUpTo_.cend())
+            open.first = std::max(open.first, *shown + 1);
+        const auto due = DueMinutesIn(memo, open);
+        // File order breaks a tie: the memos come in it.
+        if (due && (!next || due->first < next->minute))
+            next = Due{due->first, due->last, memo.record};
+    }
+    return next;
+}
+
+void DueMemoScan::forgetRemovedMemos()
+{
+    QSet<int> present;
+    for (const MemoTimes& memo : snapshot_.memos())
+        present.insert(memo.record);
+    for (auto shown = shownUpTo_.begin(); shown != shownUpTo_.end();)
+        shown = present.contains(shown.key()) ? std::next(shown) : shownUpTo_.erase(shown);
 }
 
 int DueMemoScan::CheckDueMemos(const QDateTime& now, const ShowMemo& show)
@@ -59,38 +72,32 @@ int DueMemoScan::CheckDueMemos(const QDateTime& now, const ShowMemo& show)
         return 0;
     scanning_ = true;
 
-    const ScanMoment moment = ScanMoment::Of(now);
-    const qint64 minute = MinuteKey(moment);
-    if (minute != shownMinute_) {
-        shownMinute_ = minute;
-        shownInMinute_.clear();
-    }
+    const qint64 current = MinuteNumber(now);
+    // Behind the last scan, the clock was set back: the scan goes on from the new time.
+    const qint64 first
+        = lastScannedMinute_ && *lastScannedMinute_ < current ? *lastScannedMinute_ + 1 : current;
+    lastScannedMinute_ = current;
+    const MinuteSpan span{first, current};
 
-    int shown = 0;
-    snapshot_.refresh();
+    if (snapshot_.refresh())
+        forgetRemovedMemos();
     // Records added while the scan runs are left to later scans.
-    const qsizetype noted = snapshot_.memos().size();
-    qsizetype at = 0;
-    for (qsizetype tested = 0; at < snapshot_.memos().size() && tested < noted; ++tested) {
-        const MemoTimes& memo = snapshot_.memos()[at];
-        const int number = memo.record;
-        if (shownInMinute_.contains(number) || !IsMemoDueInMinute(memo, moment)) {
-            ++at;
-            continue;
-        }
-        firedMemoRecord_ = number;
-        shownInMinute_.insert(number);
-        ++shown;
+    const int lastNoted = snapshot_.memos().isEmpty() ? 0 : snapshot_.memos().constLast().record;
+    QSet<int> fired;
+    while (const auto due = nextDue(span, lastNoted, fired)) {
+        firedMemoRecord_ = due->record;
+        fired.insert(due->record);
+        shownUpTo_.insert(due->record, due->lastMinute);
         // The reminder finds the memo by its number, as the current record.
-        memos_.GoTo(number);
+        memos_.GoTo(due->record);
         if (show)
-            show(number);
+            show(due->record);
         // The reminder may have changed or removed memos, and other programs may have
-        // written meanwhile: the scan goes on after the fired memo in the file as it is now.
-        snapshot_.refresh();
-        at = snapshot_.firstAfter(number);
+        // written meanwhile: the scan goes on with the file as it is now.
+        if (snapshot_.refresh())
+            forgetRemovedMemos();
     }
 
     scanning_ = false;
-    return shown;
+    return static_cast<int>(fired.size());
 }

@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 
 #include "memo_times_snapshot.h"
 
 #include <functional>
+#include <optional>
 
 class RecordFile;
 
@@ -25,17 +27,20 @@ struct ScanMoment {
 // or on every day. Reads 记事日期 first, then 每一天 only when the date does not match,
 // then 记事时 and 记事分 as far as they match.
 bool IsMemoDueInMinute(const RecordFile& memos, const ScanMoment& moment);
-// The same rule on the times of a memo as read before.
-bool IsMemoDueInMinute(const MemoTimes& memo, const ScanMoment& moment);
 
-// One pass over the memo file that opens each memo due at the scan moment in turn.
-// The memos are tested on a copy of their times, read again only when the file has
-// changed: at the start of a scan and after each reminder.
+// One pass over the memo file that opens each due memo in turn. The memos are tested on
+// a copy of their times, read again only when the file has changed: at the start of a
+// scan and after each reminder.
 //
-// A memo is shown at most once in a minute: (record number, minute) pairs already shown
-// are remembered. That replaces "the second is 0": second 0 normally holds two ticks,
-// which would show a memo twice, and a scan held up in a reminder past second 0 would
-// lose every memo of the following minute.
+// A scan covers every minute from the one after the last minute scanned up to the
+// current one, so no memo is lost while a reminder stays open, the program is held up
+// or the machine sleeps: the memos due in them are shown in the order of their due
+// minute, then in file order, each once however many of its minutes passed (an every-day
+// memo missed on several days). The first scan covers the current minute alone, and so
+// does a scan after the clock was set back. A memo is never shown again for a minute at
+// or before one it was already shown for: that replaces "the second is 0", whose minute
+// normally holds two ticks, and keeps a minute that comes round again after the clock was
+// set back from showing it twice.
 class DueMemoScan {
 public:
     // Opens the reminder for the fired memo and returns when it has closed. The memo
@@ -55,12 +60,22 @@ public:
     const MemoTimesSnapshot& snapshot() const { return snapshot_; }
 
 private:
+    struct Due {
+        qint64 minute = 0;
+        qint64 lastMinute = 0;
+        int record = 0;
+    };
+    // The memo to show next in the span: the earliest due minute, then file order. Memos
+    // above `lastNoted` came in while the scan ran, and the fired ones were shown.
+    std::optional<Due> nextDue(const MinuteSpan& span, int lastNoted, const QSet<int>& fired) const;
+    // Forgets the memos that are gone from the file.
+    void forgetRemovedMemos();
+
     RecordFile& memos_;
     MemoTimesSnapshot snapshot_;
     bool scanning_ = false;
     int firedMemoRecord_ = 0;
-    // The minute of the shown pairs (minutes since the epoch) and their record numbers;
-    // a scan in a later minute forgets them.
-    qint64 shownMinute_ = -1;
-    QSet<int> shownInMinute_;
+    std::optional<qint64> lastScannedMinute_;
+    // For each memo shown, the last minute it was shown for.
+    QHash<int, qint64> shownUpTo_;
 };

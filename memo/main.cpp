@@ -1,37 +1,43 @@
 // Tavik, the memo watcher: pops each memo up at its minute until the clock clears the
 // run flag in Tavik.ini.
-#include "file_write_lock.h"
 #include "memo_check_window.h"
 #include "memo_edit_window.h"
 #include "memo_record.h"
 #include "memo_reminder_window.h"
+#include "only_watcher.h"
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
+#include "platform/termination_signals.h"
 #include "platform/window_runtime.h"
 #include "run_directory.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include <chrono>
-
 int main(int argc, char** argv)
 {
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
+    // A kill or Ctrl+C ends it normally, so that its watcher lock and the memo file are let go.
+    TerminationSignals termination;
+    termination.quitApplicationOnRequest();
     // Known only once the application exists; before, it would be the working directory.
     const RunDirectory runDirectory = RunDirectory::OfThisProgram();
-    // One watcher per run directory: two would show every memo twice and race on its
-    // deletion. The lock dies with the process, however it ends.
-    FileWriteLock onlyWatcher(runDirectory.file(u"Tavik"));
-    if (!onlyWatcher.lock(std::chrono::milliseconds(0)))
+    const OnlyWatcher onlyWatcher = LockTheOnlyWatcher(runDirectory);
+    if (onlyWatcher.state == WatcherLock::AnotherRuns)
         return 0;
     // The reminders are the only windows ever shown; closing one must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     SystemServices system;
 
     Services& services = system.services();
+    if (onlyWatcher.state == WatcherLock::CannotBeMade) {
+        services.messages.ShowMessageBox(nullptr, onlyWatcher.failureText, MessageBoxKind::Stop);
+        return 1;
+    }
     RecordFile* memos = nullptr;
     // The scan waits in the reminder, and the reminder in the edit window it opens.
     tavik::MemoCheckWindow window(runDirectory, services.time, [&](int fired) {

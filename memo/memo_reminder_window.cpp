@@ -1,15 +1,18 @@
 #include "memo_reminder_window.h"
 
+#include "first_row_places.h"
 #include "memo_checks.h"
 #include "memo_record.h"
 #include "pictures.h"
 #include "platform/animated_picture_box.h"
+#include "platform/plain_text.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
 #include "run_directory.h"
 #include "sounds.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +27,7 @@ const QString kDoneQuestion = QStringLiteral("本次提醒任务已完成，你�
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize,
                   const QColor& colour)
 {
-    auto* label = new QLabel(parent);
+    auto* label = PlainTextLabel(new QLabel(parent));
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(place);
     QFont font(QStringLiteral("宋体"));
@@ -38,6 +41,29 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, int pix
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     return label;
+}
+
+// A label of a row and the room it keeps free after its text.
+struct RowEntry {
+    QLabel* label;
+    int roomAfterText = 0;
+};
+
+// The labels of one row at their design places, each widened to its whole text where the
+// font in use needs it, pushing the ones after it along.
+void FitRow(std::initializer_list<RowEntry> row)
+{
+    QList<RowLabel> labels;
+    for (const RowEntry& entry : row)
+        labels.append({entry.label->x(), entry.label->width(),
+                       entry.label->fontMetrics().size(0, entry.label->text()).width()
+                           + entry.roomAfterText});
+    const QList<RowPlace> places = FitRowPlaces(labels);
+    qsizetype i = 0;
+    for (const RowEntry& entry : row) {
+        const RowPlace& place = places.at(i++);
+        entry.label->setGeometry(place.left, entry.label->y(), place.width, entry.label->height());
+    }
 }
 
 } // namespace
@@ -115,6 +141,11 @@ void MemoReminderWindow::ShowDueMemo()
     时标签_->setText(memos_.ReadText(MemoField::kHour));
     分标签_->setText(memos_.ReadText(MemoField::kMinute));
     内容标签_->setText(memos_.ReadText(MemoField::kText));
+    // The date keeps a blank before the hour, as the design has it.
+    FitRow({{时间标签_, 时间标签_->fontMetrics().horizontalAdvance(u' ')},
+            {时标签_},
+            {透明标签3_},
+            {分标签_}});
 }
 
 void MemoReminderWindow::showEvent(QShowEvent* event)
@@ -156,19 +187,26 @@ void MemoReminderWindow::AcknowledgeMemo()
         return;
     }
     if (services_.messages.ShowMessageBox(this, kDoneQuestion, MessageBoxKind::YesNoQuestion)) {
-        if (!removeFiredMemo())
-            services_.messages.ShowMessageBox(this, kMemoGone.text, kMemoGone.kind);
+        if (const MemoMessage* failure = removeFiredMemo())
+            services_.messages.ShowMessageBox(this, failure->text, failure->kind);
     } else if (openEditor_) {
         openEditor_();
     }
     accept();
 }
 
-bool MemoReminderWindow::removeFiredMemo()
+const MemoMessage* MemoReminderWindow::removeFiredMemo()
 {
     if (!memos_.GoTo(firedMemoRecord_))
-        return false;
-    return memos_.MarkDeleted() && memos_.PurgeCurrent();
+        return &kMemoGone;
+    return RemoveCurrentMemo(memos_) ? nullptr : &kMemoNotDeleted;
+}
+
+void MemoReminderWindow::closeEvent(QCloseEvent* event)
+{
+    // Asked by the window manager (Alt+F4, a close button): only "我知道了" settles the
+    // memo, so a one-off memo is never left unanswered.
+    event->ignore();
 }
 
 } // namespace tavik

@@ -8,6 +8,7 @@ class AnimatedPictureBox;
 class QLabel;
 class QPushButton;
 class RecordFile;
+struct MemoMessage;
 struct Services;
 
 namespace tavik {
@@ -37,14 +38,15 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     // The created event: the fired memo's fields into the labels, as stored.
     void ShowDueMemo();
-    // Deletes the fired memo, marking it only now that the user said Yes; false when
-    // another program deleted it meanwhile.
-    bool removeFiredMemo();
+    // Deletes the fired memo, marking it only now that the user said Yes; what to say
+    // when it cannot: another program deleted it meanwhile, or the file refused.
+    const MemoMessage* removeFiredMemo();
 
     RecordFile& memos_;
     const int firedMemoRecord_;

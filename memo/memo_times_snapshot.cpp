@@ -7,8 +7,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace {
 
 // The fields in the order of the values ReadAllRecords gives back.
@@ -49,8 +47,8 @@ MemoTimes ToMemoTimes(const StoredRecord& record, QHash<QString, QDate>& days)
         day = DayOf(stored);
     }
     return {record.number, day, StoredFlag(record.values[kEveryDayColumn]),
-            ToNumber(StoredText(record.values[kHourColumn])),
-            ToNumber(StoredText(record.values[kMinuteColumn]))};
+            MinuteOfDay(ToNumber(StoredText(record.values[kHourColumn])),
+                        ToNumber(StoredText(record.values[kMinuteColumn])))};
 }
 
 } // namespace
@@ -84,12 +82,4 @@ void MemoTimesSnapshot::load()
     // A failed read is tried again at the next look.
     if (records.isEmpty() && !file_.lastError().isEmpty())
         version_ = -1;
-}
-
-qsizetype MemoTimesSnapshot::firstAfter(int record) const
-{
-    const auto after
-        = std::upper_bound(memos_.cbegin(), memos_.cend(), record,
-                           [](int number, const MemoTimes& memo) { return number < memo.record; });
-    return after - memos_.cbegin();
 }

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QDate>
+#include "memo_due_minutes.h"
+
 #include <QList>
 
 class RecordFile;
-
-// What the due rule needs of one memo, converted once when the memo is read: the day of
-// 记事日期 (invalid when the text names none), 每一天, and 记事时 and 记事分 as numbers.
-struct MemoTimes {
-    int record = 0;
-    QDate date;
-    bool everyDay = false;
-    double hour = 0;
-    double minute = 0;
-};
 
 // The times of every memo in file order, read in one query and read again only when the
 // file changed: by another program's commit (the file's data version) or by a write of
@@ -25,10 +16,8 @@ public:
 
     // Reads the memos again if the file changed since the last look; true when it did.
     bool refresh();
+    // In file order, which is the order of their record numbers.
     const QList<MemoTimes>& memos() const { return memos_; }
-    // The index of the first memo whose record number is above `record`; memos().size()
-    // when there is none.
-    qsizetype firstAfter(int record) const;
 
     // How many times the records have been read.
     qint64 recordReads() const { return recordReads_; }

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev
+  # Qt's own Chinese texts: the buttons of message boxes, the file and colour dialogs.
+  qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Ringtones: WMA (libav's decoder, ugly's ASF demuxer); MIDI rendered by FluidSynth
   # with a small General MIDI sound font. MP3 and WAV play through plugins-good.
@@ -31,6 +33,8 @@ packages=(
   # xinetd's internal Daytime service is a second, real server on 127.0.0.1, and a D-Bus
   # daemon of the test's own stands in for the system bus of timedated.
   libglib2.0-bin xinetd dbus-daemon
+  # The memo watcher's end-to-end tests run it under a clock of their own.
+  faketime
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "autorun_entry.h"
 
+#include "platform/platform_log.h"
+#include "saved_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -33,13 +35,16 @@ public:
     void SetAutorunEntry(const QString& name, const QString& program) override
     {
         const QString folder = XdgAutostartFolder();
-        if (!QDir().mkpath(folder))
+        if (!QDir().mkpath(folder)) {
+            qCWarning(lcPlatform, "no autostart entry: %ls cannot be made",
+                      qUtf16Printable(folder));
             return;
-        QSaveFile file(entryPath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(AutostartDesktopEntry(name, program));
-        file.commit();
+        }
+        // An entry cut short by a full disk would start nothing, or the wrong command.
+        if (QString cause;
+            !SaveFileBytes(entryPath(name), AutostartDesktopEntry(name, program), &cause))
+            qCWarning(lcPlatform, "no autostart entry %ls: %ls", qUtf16Printable(entryPath(name)),
+                      qUtf16Printable(cause));
     }
     void RemoveAutorunEntry(const QString& name) override { QFile::remove(entryPath(name)); }
 

@@ -2,7 +2,10 @@
 
 #include "alarm_time.h"
 #include "media_player_widget.h"
+#include "platform/plain_text.h"
+#include "platform/widen_to_fit.h"
 #include "settings_record.h"
+#include "settings_save.h"
 #include "values.h"
 #include "widget_places.h"
 
@@ -51,11 +54,11 @@ void BasicTab::buildControls()
     滑块条1_ = Named(new QSlider(Qt::Horizontal, 分组框1), "滑块条1", QRect(8, 24, 328, 32));
     滑块条1_->setRange(1, 255);
     滑块条1_->setValue(255);
-    编辑框4_ = ValueBox(分组框1, "编辑框4", QRect(160, 0, 28, 18));
+    编辑框4_ = ValueBox(分组框1, "编辑框4", QRect(160, 0, 24, 18));
 
     auto* 分组框3 = Named(new QGroupBox(QStringLiteral("闹钟铃声设置"), this), "分组框3",
                           OnPage(8, 120, 344, 160));
-    透明标签9_ = Named(new QLabel(分组框3), "透明标签9", QRect(8, 24, 112, 80));
+    透明标签9_ = Named(PlainTextLabel(new QLabel(分组框3)), "透明标签9", QRect(8, 24, 112, 80));
     透明标签9_->setWordWrap(true);
     透明标签9_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     超级按钮1_ = Named(new QPushButton(QStringLiteral("打开音频文件"), 分组框3), "超级按钮1",
@@ -73,15 +76,32 @@ void BasicTab::buildControls()
     auto* 标签1 = Named(new QLabel(分组框2), "标签1", QRect(24, 72, 80, 32));
     标签1->setFrameShape(QFrame::Panel);
     标签1->setFrameShadow(QFrame::Sunken);
-    Named(new QLabel(QStringLiteral("："), 分组框2), "标签2", QRect(56, 80, 8, 18));
+    auto* 标签2 = Named(new QLabel(QStringLiteral("："), 分组框2), "标签2", QRect(56, 80, 8, 18));
     单选框10_ = Named(new QRadioButton(QStringLiteral("AM"), 分组框2), "单选框10",
-                      QRect(112, 80, 40, 16));
+                      QRect(112, 80, 32, 16));
     单选框10_->setChecked(true);
     单选框11_ = Named(new QRadioButton(QStringLiteral("PM"), 分组框2), "单选框11",
-                      QRect(152, 80, 40, 16));
-    编辑框1_ = ValueBox(this, "编辑框1", OnPage(168, 288, 28, 18));
-    编辑框2_ = ValueBox(this, "编辑框2", OnPage(42, 368, 24, 18));
-    编辑框3_ = ValueBox(this, "编辑框3", OnPage(71, 368, 24, 18));
+                      QRect(152, 80, 32, 16));
+    编辑框1_ = ValueBox(this, "编辑框1", OnPage(168, 288, 24, 18));
+    编辑框2_ = ValueBox(this, "编辑框2", OnPage(50, 368, 16, 18));
+    编辑框3_ = ValueBox(this, "编辑框3", OnPage(79, 368, 16, 18));
+
+    // The design's sizes where the font in use fits the widest value, wider where not.
+    WidenToFit(*编辑框4_, QStringLiteral("255"));
+    WidenToFit(*编辑框1_, QStringLiteral("144"));
+    WidenToFit(*编辑框2_, QStringLiteral("11"));
+    WidenToFit(*编辑框3_, QStringLiteral("55"));
+    WidenToFit(*标签2);
+    WidenToFit(*单选框10_);
+    WidenToFit(*单选框11_);
+    // A widened hour box reaches under the separator: the separator stays on top, and the
+    // hour and minute show on the time display's backdrop.
+    标签2->raise();
+    for (QLineEdit* box : {编辑框2_, 编辑框3_}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        box->setPalette(palette);
+    }
 
     按钮1_ = Named(new QPushButton(QStringLiteral("确定[&Y]"), this), "按钮1",
                    OnPage(264, 368, 80, 24));
@@ -126,20 +146,22 @@ void BasicTab::OnTransparencySliderMoved(int position)
 {
     using namespace SettingsField;
     编辑框4_->setText(ToText(position));
-    settings_.set(kTransparency, position);
-    settings_.set(kDefaultTransparency, position);
+    SaveSettings(settings_,
+                 {Setting(kTransparency, position), Setting(kDefaultTransparency, position)},
+                 services_.common.messages, this);
 }
 
 void BasicTab::OnAlarmSliderMoved(int position)
 {
     using namespace SettingsField;
     编辑框1_->setText(ToText(position));
-    settings_.set(kAlarmSliderPosition, ToNumber(编辑框1_->text()));
     const AlarmTimeTexts time = AlarmTimeOfPosition(position);
     编辑框2_->setText(time.hour);
     编辑框3_->setText(time.minute);
-    settings_.set(kAlarmMinute, 编辑框3_->text());
-    settings_.set(kAlarmHour, 编辑框2_->text());
+    SaveSettings(settings_,
+                 {Setting(kAlarmSliderPosition, ToNumber(编辑框1_->text())),
+                  Setting(kAlarmMinute, 编辑框3_->text()), Setting(kAlarmHour, 编辑框2_->text())},
+                 services_.common.messages, this);
 }
 
 void BasicTab::ChooseRingtone()
@@ -155,7 +177,8 @@ void BasicTab::ChooseRingtone()
     const QString path = QDir::toNativeSeparators(*chosen);
     透明标签9_->setText(path);
     播放器1_->setMediaLocation(path);
-    settings_.set(SettingsField::kRingtonePath, path);
+    SaveSettings(settings_, {Setting(SettingsField::kRingtonePath, path)},
+                 services_.common.messages, this);
 }
 
 void BasicTab::PreviewRingtone()

@@ -4,6 +4,7 @@
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "platform/named_widget.h"
+#include "platform/plain_text.h"
 #include "time_server_list.h"
 #include "zone_text.h"
 
@@ -41,7 +42,9 @@ InternetTimeSync::InternetTimeSync(const RunDirectory& runDirectory, SettingsSer
     serverBox_->setCurrentIndex(1);
     updateButton_ = Named(new QPushButton(QStringLiteral("立即更新"), this),
                           QStringLiteral("按钮6"), {246, 24, 80, 24});
-    statusLabel_ = Named(new QLabel(this), QStringLiteral("透明标签10"), {10, 54, 316, 20});
+    // It names the server as typed.
+    statusLabel_
+        = Named(PlainTextLabel(new QLabel(this)), QStringLiteral("透明标签10"), {10, 54, 316, 20});
     systemTimeLabel_ = Named(new QLabel(QStringLiteral("系统时间："), this),
                              QStringLiteral("透明标签11"), {10, 78, 200, 20});
     systemTimeBox_ = Named(new QLineEdit(this), QStringLiteral("编辑框5"), {10, 100, 200, 24});

@@ -5,7 +5,9 @@
 #include "settings_window.h"
 
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
+#include "platform/termination_signals.h"
 #include "run_directory.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
+    // A kill or Ctrl+C ends it normally, the stores closed in order.
+    TerminationSignals termination;
+    termination.quitApplicationOnRequest();
     SystemServices system;
     DesktopFileChooser fileChooser;
     zuruzo::SettingsServices services{system.services(), fileChooser};

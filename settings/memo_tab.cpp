@@ -5,6 +5,7 @@
 #include "memo_detail_window.h"
 #include "memo_numbers.h"
 #include "memo_record.h"
+#include "platform/store_write_box.h"
 #include "platform/window_runtime.h"
 #include "widget_places.h"
 
@@ -142,14 +143,17 @@ void MemoTab::AddMemo()
         return refuse(*failure);
 
     // The whole memo at once: the reminder, scanning meanwhile, never meets it half written.
-    memos_.AppendRecordWith({
-        {MemoField::kDate, MemoDateText(input.date, input.everyDay)},
-        {MemoField::kNumber, input.number},
-        {MemoField::kHour, input.hour},
-        {MemoField::kMinute, input.minute},
-        {MemoField::kText, 记事内容_->toPlainText()},
-        {MemoField::kEveryDay, input.everyDay},
-    });
+    // The boxes keep what was typed when the file refuses it, for another try.
+    if (!memos_.AppendRecordWith({
+            {MemoField::kDate, MemoDateText(input.date, input.everyDay)},
+            {MemoField::kNumber, input.number},
+            {MemoField::kHour, input.hour},
+            {MemoField::kMinute, input.minute},
+            {MemoField::kText, 记事内容_->toPlainText()},
+            {MemoField::kEveryDay, input.everyDay},
+        })
+        && SayNotSaved(services_.common.messages, this, kMemoNotSavedWhat, memos_.writeFailure()))
+        return;
 
     if (IsMemoNumberTaken(memos_, input.number))
         clearInputs();

@@ -4,6 +4,7 @@
 #include "memo_record.h"
 #include "memo_tab.h"
 #include "platform/program_icon.h"
+#include "settings_save.h"
 #include "skin_tab.h"
 #include "system_tab.h"
 #include "system_time_text.h"
@@ -93,7 +94,11 @@ void SettingsWindow::onTabChanged(int index)
 
 void SettingsWindow::onOk()
 {
-    settings_.set(SettingsField::kAlarmPm, basic_->pmChecked());
+    // A choice the file refused stays in the window, for another try.
+    if (!SaveSettings(settings_, {Setting(SettingsField::kAlarmPm, basic_->pmChecked())},
+                      services_.common.messages, this)
+        && settings_.isOpen())
+        return;
     close();
 }
 

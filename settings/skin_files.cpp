@@ -1,5 +1,7 @@
 #include "skin_files.h"
 
+#include "regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,11 +15,10 @@ QStringList SkinFileNames(const QString& folder)
 
 SkinFile ReadSkinFile(const QString& folder, const QString& name)
 {
-    QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {
-            {},
-            QStringLiteral("无法读取“%1”（%2），请选择其他皮肤！").arg(name, file.errorString())};
+    QFile file;
+    if (const RegularFileCheck opened = OpenRegularFile(QDir(folder).filePath(name), file);
+        !opened.ok())
+        return {{}, QStringLiteral("无法读取“%1”（%2），请选择其他皮肤！").arg(name, opened.cause)};
     // One byte past the limit tells a file that is too large without reading it all.
     const QByteArray bytes = file.read(kLargestSkinBytes + 1);
     if (bytes.size() > kLargestSkinBytes)

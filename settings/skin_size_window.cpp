@@ -3,6 +3,7 @@
 #include "balloon_tip.h"
 #include "hand_length_table.h"
 #include "platform/named_widget.h"
+#include "settings_save.h"
 #include "skin_picture_box.h"
 #include "skin_size_table.h"
 
@@ -15,9 +16,11 @@ namespace zuruzo {
 
 using namespace SettingsField;
 
-SkinSizeWindow::SkinSizeWindow(SettingsModel& settings, const QByteArray& skin, QWidget* parent)
+SkinSizeWindow::SkinSizeWindow(SettingsModel& settings, MessageBoxes& messages,
+                               const QByteArray& skin, QWidget* parent)
     : QDialog(parent)
     , settings_(settings)
+    , messages_(messages)
 {
     setWindowTitle(QStringLiteral("皮肤高级设置"));
     setFixedSize(267, 304);
@@ -83,12 +86,13 @@ void SkinSizeWindow::OnSkinSizeSliderMoved(int step)
     preview_->setGeometry(place, place, size, size);
     tip_->hide();
 
-    // The clock reloads its face, insets and all, when it sees a new size: the size goes
-    // last, so whatever tick sees it finds the insets of that size already there.
-    settings_.set(kSizeStep, step);
+    // One transaction, so that the clock, which reloads its face, insets and all, when it
+    // sees a new size, never finds the size without the insets of that size.
+    QList<SettingEntry> values{Setting(kSizeStep, step)};
     for (const HandLength& length : HandLengthTable(step))
-        settings_.setStored(length.field, length.value);
-    settings_.set(kClockSize, size);
+        values.append({length.field, length.value});
+    values.append(Setting(kClockSize, size));
+    SaveSettings(settings_, values, messages_, this);
 }
 
 } // namespace zuruzo

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 
+class MessageBoxes;
 class QFrame;
 class QPushButton;
 class QSlider;
@@ -21,7 +22,9 @@ class SkinSizeWindow : public QDialog {
     Q_OBJECT
 public:
     // The skin is the picture the skin tab previews, applied or not.
-    SkinSizeWindow(SettingsModel& settings, const QByteArray& skin, QWidget* parent = nullptr);
+    // A size the settings file refuses is said in a box through `messages`.
+    SkinSizeWindow(SettingsModel& settings, MessageBoxes& messages, const QByteArray& skin,
+                   QWidget* parent = nullptr);
 
     QSlider& slider() const { return *slider_; }
     SkinPictureBox& preview() const { return *preview_; }
@@ -40,6 +43,7 @@ private:
     void OnSkinSizeSliderMoved(int step);
 
     SettingsModel& settings_;
+    MessageBoxes& messages_;
     QFrame* frame_ = nullptr;
     SkinPictureBox* preview_ = nullptr;
     QSlider* slider_ = nullptr;

@@ -3,6 +3,7 @@
 #include "colour_picker.h"
 #include "hyperlink_label.h"
 #include "platform/named_widget.h"
+#include "settings_save.h"
 #include "skin_files.h"
 #include "skin_picture_box.h"
 #include "skin_size_window.h"
@@ -151,21 +152,19 @@ void SkinTab::ApplySkin()
         services_.common.messages.ShowMessageBox(this, refusal_, MessageBoxKind::Exclamation);
         return;
     }
-    settings_.set(kSkin, preview_->picture());
-    SaveHandColoursAndShape();
-}
-
-void SkinTab::SaveHandColoursAndShape()
-{
-    settings_.set(kHourHandColour, hourColour_->storedColour());
-    settings_.set(kMinuteHandColour, minuteColour_->storedColour());
-    settings_.set(kSecondHandColour, secondColour_->storedColour());
-    settings_.set(kRectangularOutline, rectangular_->isChecked());
+    // The picture with the colours and shape that go with it, or none of them.
+    SaveSettings(settings_,
+                 {Setting(kSkin, preview_->picture()),
+                  Setting(kHourHandColour, hourColour_->storedColour()),
+                  Setting(kMinuteHandColour, minuteColour_->storedColour()),
+                  Setting(kSecondHandColour, secondColour_->storedColour()),
+                  Setting(kRectangularOutline, rectangular_->isChecked())},
+                 services_.common.messages, this);
 }
 
 void SkinTab::OpenSkinSizeWindow()
 {
-    SkinSizeWindow window(settings_, preview_->picture(), this);
+    SkinSizeWindow window(settings_, services_.common.messages, preview_->picture(), this);
     window.exec();
 }
 

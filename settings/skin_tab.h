@@ -55,7 +55,6 @@ private:
     void FillSkinList();
     void PreviewSkin(QListWidgetItem* item);
     void ApplySkin();
-    void SaveHandColoursAndShape();
     void OpenSkinSizeWindow();
     QString skinFolder() const;
 

@@ -3,7 +3,10 @@
 #include "ini_file.h"
 #include "ini_keys.h"
 #include "internet_time_sync.h"
+#include "picked_text_only.h"
+#include "platform/edit_text_from_start.h"
 #include "settings_record.h"
+#include "settings_save.h"
 #include "values.h"
 #include "widget_places.h"
 #include "zone_text.h"
@@ -49,9 +52,11 @@ SystemTab::SystemTab(SettingsModel& settings, const RunDirectory& runDirectory,
     zoneBox_->setInsertPolicy(QComboBox::NoInsert);
     zoneBox_->setMaxVisibleItems(20);
     zoneBox_->addItems(ZoneList());
-    zoneBox_->setEditText(QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
+    SetEditTextFromStart(*zoneBox_,
+                         QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"));
     AddNote(zoneGroup, QStringLiteral("透明标签1"),
             QStringLiteral("注：选择的时区必须与计算机系统设置的时区相同"), {10, 46, 316, 18});
+    zoneTyping_ = new PickedTextOnly(*zoneBox_, [this] { OnLocalZoneSelected(); });
     daylightSavingBox_ = Named(new QCheckBox(QStringLiteral("是否执行夏令时:"), zoneGroup),
                                QStringLiteral("选择框4"), {10, 64, 200, 20});
     AddNote(zoneGroup, QStringLiteral("透明标签13"),
@@ -77,7 +82,7 @@ void SystemTab::loadSettings()
 
 void SystemTab::cameToFront()
 {
-    zoneBox_->setEditText(ReadIni(gmtIniPath(), GmtIni::kSection, GmtIni::kLocalZone));
+    SetEditTextFromStart(*zoneBox_, ReadIni(gmtIniPath(), GmtIni::kSection, GmtIni::kLocalZone));
     daylightSavingBox_->setChecked(
         IsTrueText(ReadIni(gmtIniPath(), GmtIni::kSection, GmtIni::kLocalDaylightSaving)));
 }
@@ -100,7 +105,8 @@ QString SystemTab::autorunProgram() const
 void SystemTab::OnAutorunToggled(bool ticked)
 {
     // The entry itself waits for "确定".
-    settings_.set(SettingsField::kAutorun, ticked);
+    SaveSettings(settings_, {Setting(SettingsField::kAutorun, ticked)}, services_.common.messages,
+                 this);
 }
 
 void SystemTab::OnSystemTabOk()
@@ -119,15 +125,19 @@ void SystemTab::ApplyAutorun()
 
 void SystemTab::OnLocalZoneSelected()
 {
-    zoneBox_->setEditText(StoreChosenZone(gmtIniPath(), GmtIni::kLocalZone, zoneBox_->currentText(),
-                                          daylightSavingBox_->isChecked()));
+    SetEditTextFromStart(*zoneBox_,
+                         StoreChosenZone(gmtIniPath(), GmtIni::kLocalZone, zoneBox_->currentText(),
+                                         daylightSavingBox_->isChecked()));
 }
 
 void SystemTab::OnDstToggled(bool ticked)
 {
-    zoneBox_->setEditText(StoreDaylightSavingToggle(gmtIniPath(), GmtIni::kLocalZone,
-                                                    GmtIni::kLocalDaylightSaving,
-                                                    zoneBox_->currentText(), ticked));
+    // The zone shown, never a text typed and not chosen.
+    zoneTyping_->dropTypedText();
+    SetEditTextFromStart(*zoneBox_,
+                         StoreDaylightSavingToggle(gmtIniPath(), GmtIni::kLocalZone,
+                                                   GmtIni::kLocalDaylightSaving,
+                                                   zoneBox_->currentText(), ticked));
 }
 
 QString SystemTab::gmtIniPath() const

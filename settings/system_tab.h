@@ -13,6 +13,7 @@ class QPushButton;
 namespace zuruzo {
 
 class InternetTimeSync;
+class PickedTextOnly;
 
 // "系统设置": whether the clock starts at logon, the local time zone with its daylight
 // saving (stored in GMT.ini for the clock's world time and the time synchronisation),
@@ -53,6 +54,7 @@ private:
     SettingsServices& services_;
     QCheckBox* autorunBox_ = nullptr;
     QComboBox* zoneBox_ = nullptr;
+    PickedTextOnly* zoneTyping_ = nullptr;
     QCheckBox* daylightSavingBox_ = nullptr;
     InternetTimeSync* timeSync_ = nullptr;
     QPushButton* okButton_ = nullptr;

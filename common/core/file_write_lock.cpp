@@ -10,6 +10,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -56,13 +58,17 @@ FileWriteLock::FileWriteLock(const QString& file)
 
 bool FileWriteLock::lock(std::chrono::milliseconds wait)
 {
+    failure_.clear();
     LeaveATurnToOthers();
     const QByteArray path = QFile::encodeName(lockPath_);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false; // no folder, or no right to write there
+        // Without waiting: a FIFO in the lock's place must not hold the writer up.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd < 0) {
+            failure_ = qt_error_string(errno);
+            return false;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // The holder before us may have removed the file after we opened it: our
             // lock is then on a file nobody else will find. Only the file at the path
@@ -97,11 +103,16 @@ FileWriteLock::~FileWriteLock()
 
 bool FileWriteLock::lock(std::chrono::milliseconds wait)
 {
+    failure_.clear();
     fallback_ = new Fallback(lockPath_);
     fallback_->file.setStaleLockTime(std::chrono::seconds(2));
     const QDeadlineTimer deadline(wait);
     while (!fallback_->file.tryLock(0)) {
-        if (fallback_->file.error() != QLockFile::LockFailedError || deadline.hasExpired())
+        if (fallback_->file.error() != QLockFile::LockFailedError) {
+            failure_ = QStringLiteral("the lock file cannot be made");
+            return false;
+        }
+        if (deadline.hasExpired())
             return false;
         QThread::msleep(kRetryMs);
     }

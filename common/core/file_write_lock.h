@@ -17,9 +17,14 @@ public:
 
     // Waits at most that long for another writer; false when it did not get the lock.
     bool lock(std::chrono::milliseconds wait);
+    // Why the last lock() failed when the lock file could not be made (the system's
+    // reason: no folder, no right to write there); empty when another writer held it.
+    QString failure() const { return failure_; }
+    QString lockPath() const { return lockPath_; }
 
 private:
     QString lockPath_;
+    QString failure_;
     int descriptor_ = -1;
     struct Fallback;
     Fallback* fallback_ = nullptr;

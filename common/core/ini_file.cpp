@@ -3,12 +3,13 @@
 #include "core_log.h"
 #include "file_write_lock.h"
 #include "gbk.h"
+#include "regular_file.h"
+#include "saved_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <chrono>
 #include <optional>
@@ -134,15 +135,21 @@ KeyPlace FindKey(const IniText& ini, const QString& section, const QString& key)
 }
 
 // The bytes of the file, none for a missing file; nothing for a file that is there but
-// cannot be read, which a writer must not replace.
+// cannot be read, or is no regular file, which a writer must not replace.
 std::optional<QByteArray> ReadBytes(const QString& file)
 {
     // Opened before anything asks about the file: a QFile that has been asked whether it
     // exists keeps the size it saw then, and after another program's replace readAll()
     // would stop at that old size, in the middle of the new file.
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return QFile::exists(file) ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    QFile in;
+    const RegularFileCheck opened = OpenRegularFile(file, in);
+    if (opened.refusal == RegularFileCheck::Refusal::Missing)
+        return QByteArray();
+    if (opened.refusal == RegularFileCheck::Refusal::Unreadable)
+        qCWarning(lcCore, "%ls cannot be read: %ls", qUtf16Printable(file),
+                  qUtf16Printable(opened.cause));
+    if (!opened.ok())
+        return std::nullopt;
     // The programs' INI files hold a few lines: a huge one is refused, not read for
     // seconds on the event thread, and left as it is.
     if (in.size() > kMaxIniFileBytes) {
@@ -197,47 +204,45 @@ void RemoveOrphanedTemporaryFiles(const QString& file)
             QFile::remove(directory.filePath(name));
 }
 
-bool ReplaceFile(const QString& file, const QList<QByteArray>& lines)
+QByteArray JoinedLines(const QList<QByteArray>& lines)
 {
     QByteArray bytes;
     for (const QByteArray& line : lines)
         bytes += line + "\r\n";
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return bytes;
 }
 
 } // namespace
 
 QString ReadIni(const QString& file, const QString& section, const QString& key)
 {
+    // A file that cannot be read reads as a missing one; ReadBytes said why.
     const std::optional<QByteArray> bytes = ReadBytes(file);
-    if (!bytes) {
-        qCWarning(lcCore, "%ls cannot be read", qUtf16Printable(file));
+    if (!bytes)
         return {};
-    }
     return FindKey(SplitLines(*bytes), section, key).value;
 }
 
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
-    const auto fail = [&](const char* why) {
-        qCWarning(lcCore, "%ls: [%ls] %ls not written: %s", qUtf16Printable(file),
-                  qUtf16Printable(section), qUtf16Printable(key), why);
+    const auto fail = [&](const QString& why) {
+        qCWarning(lcCore, "%ls: [%ls] %ls not written: %ls", qUtf16Printable(file),
+                  qUtf16Printable(section), qUtf16Printable(key), qUtf16Printable(why));
         return false;
     };
     if (!ReadsBackAsItself(section, key))
-        return fail("a section or key of that name would read back as another");
+        return fail(QStringLiteral("a section or key of that name would read back as another"));
 
     // Held from the read to the rename, so another program's key written meanwhile is
     // in the text this write starts from.
     FileWriteLock lock(file);
     if (!lock.lock(std::chrono::duration_cast<std::chrono::milliseconds>(kLockWait)))
-        return fail("another program holds the file's lock");
+        return fail(QStringLiteral("another program holds the file's lock"));
     RemoveOrphanedTemporaryFiles(file);
 
     const std::optional<QByteArray> bytes = ReadBytes(file);
     if (!bytes)
-        return fail("the file cannot be read");
+        return fail(QStringLiteral("the file cannot be read"));
     IniText ini = SplitLines(*bytes);
     const KeyPlace place = FindKey(ini, section, key);
     const QByteArray keyLine = ToGbk(key + u'=' + OneLine(value));
@@ -251,8 +256,10 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
             ini.raw << QByteArray();
         ini.raw << ToGbk(u'[' + section + u']') << keyLine;
     }
-    if (!ReplaceFile(file, ini.raw))
-        return fail("the file cannot be replaced");
+    // On a full disk the file keeps its old bytes, and this says so.
+    if (QString cause; !SaveFileBytes(file, JoinedLines(ini.raw), &cause))
+        return fail(
+            QStringLiteral("the file cannot be replaced (%1); it keeps what it held").arg(cause));
     return true;
 }
 

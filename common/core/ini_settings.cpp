@@ -2,6 +2,7 @@
 
 #include "core_log.h"
 #include "ini_file.h"
+#include "regular_file.h"
 #include "values.h"
 
 #include <QFile>
@@ -63,10 +64,12 @@ void IniSettings::load(const FileStamp& stamp)
         keys_.clear();
         return;
     }
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCore, "%ls not read: %ls", qUtf16Printable(path_),
-                  qUtf16Printable(file.errorString()));
+    // A FIFO, device or folder in its place reads as a missing file, and never blocks.
+    QFile file;
+    if (const RegularFileCheck opened = OpenRegularFile(path_, file); !opened.ok()) {
+        if (opened.refusal != RegularFileCheck::Refusal::NotRegular) // said already
+            qCWarning(lcCore, "%ls not read: %ls", qUtf16Printable(path_),
+                      qUtf16Printable(opened.cause));
         keys_.clear();
         return;
     }

@@ -59,6 +59,8 @@ inline const MemoMessage kMemoDeleteQuestion{QStringLiteral("你确定要删除�
 // or it cannot be written): the memo stays, and the editor stays open.
 inline const MemoMessage kMemoNotDeleted{QStringLiteral("备忘信息删除失败！"),
                                          MessageBoxKind::Stop};
+// What a memo write the file refused says was not saved (StoreWriteFailureText).
+inline const QString kMemoNotSavedWhat{QStringLiteral("备忘信息")};
 // The memo an editor holds was deleted meanwhile by another program; nothing is changed.
 inline const MemoMessage kMemoGone{QStringLiteral("这条备忘信息已被删除，不能再修改或删除！"),
                                    MessageBoxKind::Information};

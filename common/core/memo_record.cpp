@@ -28,3 +28,12 @@ QString MemoListLine(const RecordFile& memos)
         + memos.ReadText(kHour) + u'点' + memos.ReadText(kMinute)
         + QStringLiteral("分有备忘事项提醒。");
 }
+
+bool RemoveCurrentMemo(RecordFile& memos)
+{
+    if (memos.MarkDeleted() && memos.PurgeCurrent())
+        return true;
+    if (memos.IsMarkedDeleted())
+        memos.Undelete();
+    return false;
+}

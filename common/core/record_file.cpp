@@ -1,7 +1,9 @@
 // The record file is an SQLite 3 database in WAL mode, so that several programs can
 // hold it open at once: readers never wait for a writer, writers queue on the busy
 // timeout instead of failing as "locked", and every write is its own transaction, so
-// each is committed and visible at the other programs' next read.
+// each is committed and visible at the other programs' next read. A write that fails (a
+// full disk, a read-only file, an I/O error) is rolled back whole, logged with SQLite's
+// cause, and answered with that cause for the caller to say.
 //
 // Schema (format version 1):
 //
@@ -35,7 +37,9 @@
 
 #include "record_file.h"
 
+#include "core_log.h"
 #include "password_hash.h"
+#include "regular_file.h"
 #include "sqlite_database.h"
 #include "values.h"
 
@@ -45,6 +49,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <array>
@@ -56,6 +61,9 @@ const QString kFormat = QStringLiteral("zorvane-record-file");
 constexpr qint64 kFormatVersion = 1;
 // Long enough for three other programs' single-field writes ahead of ours.
 constexpr int kBusyTimeoutMs = 5000;
+// Less room than this in a store's folder, and an I/O error there is a full disk: the
+// journal's shared memory alone takes 32 KiB.
+constexpr qint64 kRoomForJournal = 64 * 1024;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
@@ -232,7 +240,8 @@ QString BuildEmptyStore(const QString& path, const QString& password,
     db.setBusyTimeout(kBusyTimeoutMs);
     if (const QString problem = UseSharedJournal(db); !problem.isEmpty())
         return problem;
-    if (!db.execute("BEGIN") || !db.execute(kSchema))
+    SqliteDatabase::Transaction transaction(db);
+    if (!transaction.begun() || !db.execute(kSchema))
         return db.errorMessage();
 
     const PasswordHash hash = HashPassword(password);
@@ -252,9 +261,33 @@ QString BuildEmptyStore(const QString& path, const QString& password,
                       .bind(3, FieldTypeCode(fields[i].type))
                       .run();
     }
-    if (!written || !db.execute("COMMIT"))
+    if (!written || !transaction.commit())
         return db.errorMessage();
     return {};
+}
+
+bool HasRoomForJournal(const QString& path)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    return !storage.isValid() || storage.bytesAvailable() >= kRoomForJournal;
+}
+
+WriteFailure WriteFailureOf(SqliteCause cause)
+{
+    switch (cause) {
+    case SqliteCause::DiskFull:
+        return WriteFailure::DiskFull;
+    case SqliteCause::NoWriteAccess:
+        return WriteFailure::NoWriteAccess;
+    case SqliteCause::Busy:
+        return WriteFailure::Busy;
+    case SqliteCause::DiskError:
+    case SqliteCause::Damaged:
+        return WriteFailure::DiskError;
+    case SqliteCause::Other:
+        break;
+    }
+    return WriteFailure::Refused;
 }
 
 } // namespace
@@ -275,7 +308,19 @@ struct RecordFile::Store {
 
     QString databaseError() const
     {
-        return QStringLiteral("database error in %1: %2").arg(path, db.errorMessage());
+        return QStringLiteral("database error in %1: %2 (SQLite code %3)")
+            .arg(path, db.errorMessage())
+            .arg(db.errorCode());
+    }
+
+    // What the database's last failure came of. SQLite tells a full disk only where a
+    // write of the file itself ran out of room; the journal's files give I/O errors.
+    SqliteCause cause() const
+    {
+        const SqliteCause cause = db.failureCause();
+        if (cause == SqliteCause::DiskError && !HasRoomForJournal(path))
+            return SqliteCause::DiskFull;
+        return cause;
     }
 
     // Whether the record is present; nullopt when the database could not say.
@@ -327,19 +372,48 @@ struct RecordFile::Store {
         return true;
     }
 
-    bool setDeletionMark(bool deleted, QString& error)
+    // True when the current record took the mark, false when it is gone, nullopt when
+    // the database refused.
+    std::optional<bool> setDeletionMark(bool deleted)
     {
-        if (current == 0)
-            return Fail(error, QStringLiteral("no current record"));
         if (!db.query("UPDATE records SET deleted = ?1 WHERE number = ?2")
                  .bind(1, qint64{deleted ? 1 : 0})
                  .bind(2, current)
                  .run())
-            return Fail(error, databaseError());
-        if (db.changes() == 0)
-            return Fail(error, QStringLiteral("record %1 no longer exists").arg(current));
-        error.clear();
-        return true;
+            return std::nullopt;
+        return db.changes() != 0;
+    }
+
+    // Writes one value into the current record, checking in the same statement that the
+    // record is still there: a purge by another program cannot fall between them. True
+    // when written, false when the record is gone, nullopt when the database refused.
+    std::optional<bool> writeValue(const Field& field, ValueKind kind, const QVariant& value)
+    {
+        auto query = db.query(
+            "INSERT INTO field_values(record, field, kind, value)"
+            " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM records WHERE number = ?1)"
+            " ON CONFLICT(record, field) DO UPDATE SET kind = excluded.kind,"
+            " value = excluded.value");
+        query.bind(1, current).bind(2, field.id).bind(3, static_cast<qint64>(kind));
+        if (!BindValue(query, 4, kind, value).run())
+            return std::nullopt;
+        return db.changes() != 0;
+    }
+
+    // Each value checked against its field before anything is written; nullopt, with
+    // the reason, when one does not fit.
+    std::optional<QList<std::pair<const Field*, ValueKind>>> checkValues(
+        const QList<std::pair<QString, QVariant>>& values, QString& error) const
+    {
+        QList<std::pair<const Field*, ValueKind>> checked;
+        for (const auto& [name, value] : values) {
+            const Field* found = field(name, error);
+            const std::optional<ValueKind> kind = kindToWrite(found, name, value, error);
+            if (!kind)
+                return std::nullopt;
+            checked.append({found, *kind});
+        }
+        return checked;
     }
 
     // The kind a value is stored as in the field; nullopt, with the reason, when the
@@ -428,18 +502,27 @@ bool RecordFile::Open(const QString& path, const QString& password)
         const QFileInfo file(path);
         return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("no such file: %1").arg(path), OpenFailure::MissingFile);
-    if (!info.isFile())
-        return fail(QStringLiteral("not a file: %1").arg(path));
+    // A full disk keeps SQLite from making its journal's files, which would otherwise
+    // also be reported as a damaged file.
+    const auto databaseFailure = [&writable](const Store& store) {
+        if (store.cause() == SqliteCause::DiskFull)
+            return OpenFailure::DiskFull;
+        return writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess;
+    };
+    // A FIFO, device or folder in its place is said as a missing file; SQLite would
+    // block on a FIFO, or take a device for an empty store.
+    if (const RegularFileCheck regular = CheckRegularFile(path);
+        regular.refusal == RegularFileCheck::Refusal::Missing
+        || regular.refusal == RegularFileCheck::Refusal::NotRegular)
+        return fail(QStringLiteral("no such file: %1 (%2)").arg(path, regular.cause),
+                    OpenFailure::MissingFile);
 
     auto store = std::make_unique<Store>();
     store->path = path;
     // Without SQLITE_OPEN_CREATE: a file that vanished since the check is not made anew.
     if (!store->db.open(path, false))
         return fail(QStringLiteral("cannot open %1: %2").arg(path, store->db.errorMessage()),
-                    writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
+                    databaseFailure(*store));
     store->db.setBusyTimeout(kBusyTimeoutMs);
 
     {
@@ -454,7 +537,7 @@ bool RecordFile::Open(const QString& path, const QString& password)
             // its journal needs even to read: that, and not the file, is what failed.
             return fail(
                 QStringLiteral("not a record file: %1 (%2)").arg(path, store->db.errorMessage()),
-                writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
+                databaseFailure(*store));
         if (!row || identity.isNull(0) || identity.text(0) != kFormat)
             return fail(QStringLiteral("not a record file: %1 (no store format)").arg(path));
         if (identity.integer(1) != kFormatVersion)
@@ -476,7 +559,7 @@ bool RecordFile::Open(const QString& path, const QString& password)
     // Only now that the file is known to be ours may its journal mode be touched.
     if (const QString problem = UseSharedJournal(store->db); !problem.isEmpty())
         return fail(QStringLiteral("cannot open %1: %2").arg(path, problem),
-                    writable() ? OpenFailure::Damaged : OpenFailure::NoWriteAccess);
+                    databaseFailure(*store));
 
     {
         auto fields = store->db.query("SELECT id, name, type FROM fields ORDER BY id");
@@ -489,13 +572,13 @@ bool RecordFile::Open(const QString& path, const QString& password)
             store->fieldsByName.insert(name, {fields.integer(0), *type});
         }
         if (fields.failed())
-            return fail(store->databaseError());
+            return fail(store->databaseError(), databaseFailure(*store));
     }
 
     // An empty file is open all the same, with no current record.
     const std::optional<qint64> first = store->firstRecordAfter(0);
     if (!first)
-        return fail(store->databaseError());
+        return fail(store->databaseError(), databaseFailure(*store));
     store->current = *first;
     store_ = std::move(store);
     openFailure_.clear();
@@ -718,28 +801,49 @@ qint64 RecordFile::DataVersion() const
 
 bool RecordFile::WriteField(const QString& name, const QVariant& value)
 {
+    return WriteFields({{name, value}});
+}
+
+bool RecordFile::WriteFields(const QList<std::pair<QString, QVariant>>& values)
+{
     if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
-    const Store::Field* field = store_->field(name, lastError_);
-    const std::optional<ValueKind> kind = store_->kindToWrite(field, name, value, lastError_);
-    if (!kind)
-        return false;
+        return notOpenForWrite();
+    QStringList names;
+    for (const auto& entry : values)
+        names << entry.first;
+    const QString action
+        = QStringLiteral("%1 %2 of record %3")
+              .arg(names.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                   names.join(QStringLiteral(", ")))
+              .arg(store_->current);
+    const auto checked = store_->checkValues(values, lastError_);
+    if (!checked)
+        return failWrite(action, lastError_, WriteFailure::Refused);
     if (store_->current == 0)
-        return Fail(lastError_, QStringLiteral("no current record"));
-    // One statement, so the check that the record is still there and the write are one
-    // transaction: a purge by another program cannot fall between them.
-    auto query = store_->db.query(
-        "INSERT INTO field_values(record, field, kind, value)"
-        " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM records WHERE number = ?1)"
-        " ON CONFLICT(record, field) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    query.bind(1, store_->current).bind(2, field->id).bind(3, static_cast<qint64>(*kind));
-    if (!BindValue(query, 4, *kind, value).run())
-        return Fail(lastError_, store_->databaseError());
-    if (store_->db.changes() == 0)
-        return Fail(lastError_, QStringLiteral("record %1 no longer exists").arg(store_->current));
-    ++changes_;
-    lastError_.clear();
-    return true;
+        return failWrite(action, QStringLiteral("no current record"), WriteFailure::Refused);
+    const QString gone = QStringLiteral("record %1 no longer exists").arg(store_->current);
+    if (checked->size() == 1) {
+        // A single statement is a transaction of its own.
+        const std::optional<bool> written = store_->writeValue(
+            *checked->first().first, checked->first().second, values.first().second);
+        if (!written)
+            return failDatabaseWrite(action);
+        return *written ? wrote() : failWrite(action, gone, WriteFailure::Refused);
+    }
+    SqliteDatabase::Transaction transaction(store_->db);
+    if (!transaction.begun())
+        return failDatabaseWrite(action);
+    for (qsizetype i = 0; i < checked->size(); ++i) {
+        const std::optional<bool> written
+            = store_->writeValue(*(*checked)[i].first, (*checked)[i].second, values[i].second);
+        if (!written)
+            return failDatabaseWrite(action);
+        if (!*written)
+            return failWrite(action, gone, WriteFailure::Refused);
+    }
+    if (!transaction.commit())
+        return failDatabaseWrite(action);
+    return wrote();
 }
 
 bool RecordFile::ReadFlag(const QString& name) const
@@ -791,71 +895,68 @@ bool RecordFile::FindRecord(const std::function<bool(const RecordFile&)>& condit
 bool RecordFile::AppendRecord()
 {
     if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
+        return notOpenForWrite();
     if (!store_->db.query("INSERT INTO records(deleted) VALUES(0)").run())
-        return Fail(lastError_, store_->databaseError());
+        return failDatabaseWrite(QStringLiteral("new record"));
     store_->current = store_->db.lastInsertId();
-    ++changes_;
-    lastError_.clear();
-    return true;
+    return wrote();
 }
 
 bool RecordFile::AppendRecordWith(const QList<std::pair<QString, QVariant>>& values)
 {
     if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
-    // Every value is checked before anything is written.
-    QList<std::pair<const Store::Field*, ValueKind>> checked;
-    for (const auto& [name, value] : values) {
-        const Store::Field* field = store_->field(name, lastError_);
-        const std::optional<ValueKind> kind = store_->kindToWrite(field, name, value, lastError_);
-        if (!kind)
-            return false;
-        checked.append({field, *kind});
-    }
+        return notOpenForWrite();
+    const QString action = QStringLiteral("new record");
+    const auto checked = store_->checkValues(values, lastError_);
+    if (!checked)
+        return failWrite(action, lastError_, WriteFailure::Refused);
     SqliteDatabase& db = store_->db;
-    if (!db.execute("BEGIN IMMEDIATE"))
-        return Fail(lastError_, store_->databaseError());
-    bool written = db.query("INSERT INTO records(deleted) VALUES(0)").run();
-    const qint64 number = written ? db.lastInsertId() : 0;
-    for (qsizetype i = 0; written && i < values.size(); ++i) {
+    SqliteDatabase::Transaction transaction(db);
+    if (!transaction.begun())
+        return failDatabaseWrite(action);
+    if (!db.query("INSERT INTO records(deleted) VALUES(0)").run())
+        return failDatabaseWrite(action);
+    const qint64 number = db.lastInsertId();
+    for (qsizetype i = 0; i < values.size(); ++i) {
         auto query = db.query("INSERT INTO field_values(record, field, kind, value)"
                               " VALUES(?1, ?2, ?3, ?4) ON CONFLICT(record, field) DO UPDATE"
                               " SET kind = excluded.kind, value = excluded.value");
         query.bind(1, number)
-            .bind(2, checked[i].first->id)
-            .bind(3, static_cast<qint64>(checked[i].second));
-        written = BindValue(query, 4, checked[i].second, values[i].second).run();
+            .bind(2, (*checked)[i].first->id)
+            .bind(3, static_cast<qint64>((*checked)[i].second));
+        if (!BindValue(query, 4, (*checked)[i].second, values[i].second).run())
+            return failDatabaseWrite(action);
     }
-    if (!written || !db.execute("COMMIT")) {
-        const QString problem = store_->databaseError();
-        db.execute("ROLLBACK");
-        return Fail(lastError_, problem);
-    }
+    if (!transaction.commit())
+        return failDatabaseWrite(action);
     store_->current = number;
-    ++changes_;
-    lastError_.clear();
-    return true;
+    return wrote();
+}
+
+bool RecordFile::writeDeletionMark(bool deleted)
+{
+    if (!store_)
+        return notOpenForWrite();
+    const QString action = QStringLiteral("deletion mark of record %1").arg(store_->current);
+    if (store_->current == 0)
+        return failWrite(action, QStringLiteral("no current record"), WriteFailure::Refused);
+    const std::optional<bool> marked = store_->setDeletionMark(deleted);
+    if (!marked)
+        return failDatabaseWrite(action);
+    if (!*marked)
+        return failWrite(action, QStringLiteral("record %1 no longer exists").arg(store_->current),
+                         WriteFailure::Refused);
+    return wrote();
 }
 
 bool RecordFile::MarkDeleted()
 {
-    if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
-    if (!store_->setDeletionMark(true, lastError_))
-        return false;
-    ++changes_;
-    return true;
+    return writeDeletionMark(true);
 }
 
 bool RecordFile::Undelete()
 {
-    if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
-    if (!store_->setDeletionMark(false, lastError_))
-        return false;
-    ++changes_;
-    return true;
+    return writeDeletionMark(false);
 }
 
 bool RecordFile::IsMarkedDeleted() const
@@ -877,22 +978,22 @@ bool RecordFile::IsMarkedDeleted() const
 bool RecordFile::PurgeDeleted()
 {
     if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
+        return notOpenForWrite();
+    const QString action = QStringLiteral("purge of the marked records");
     SqliteDatabase& db = store_->db;
-    // IMMEDIATE takes the write lock up front (waiting on the busy timeout), so the
-    // two deletes cannot be split by another program's write.
-    if (!db.execute("BEGIN IMMEDIATE"))
-        return Fail(lastError_, store_->databaseError());
-    const bool purged = db.query("DELETE FROM field_values WHERE record IN"
-                                 " (SELECT number FROM records WHERE deleted <> 0)")
-                            .run()
-        && db.query("DELETE FROM records WHERE deleted <> 0").run() && db.execute("COMMIT");
-    if (!purged) {
-        const QString problem = store_->databaseError();
-        db.execute("ROLLBACK");
-        return Fail(lastError_, problem);
+    {
+        // The write lock is taken up front, so the two deletes cannot be split by
+        // another program's write.
+        SqliteDatabase::Transaction transaction(db);
+        const bool purged = transaction.begun()
+            && db.query("DELETE FROM field_values WHERE record IN"
+                        " (SELECT number FROM records WHERE deleted <> 0)")
+                   .run()
+            && db.query("DELETE FROM records WHERE deleted <> 0").run() && transaction.commit();
+        if (!purged)
+            return failDatabaseWrite(action);
     }
-    ++changes_;
+    wrote();
     const std::optional<bool> survives = store_->recordExists(store_->current);
     if (!survives)
         return Fail(lastError_, store_->databaseError());
@@ -902,36 +1003,67 @@ bool RecordFile::PurgeDeleted()
             return Fail(lastError_, store_->databaseError());
         store_->current = *first; // 0 when the purge emptied the file
     }
-    lastError_.clear();
     return true;
 }
 
 bool RecordFile::PurgeCurrent()
 {
     if (!store_)
-        return Fail(lastError_, NotOpenError(openFailure_));
-    if (!IsMarkedDeleted())
-        return Fail(lastError_, QStringLiteral("the current record is not marked deleted"));
-    SqliteDatabase& db = store_->db;
+        return notOpenForWrite();
     const qint64 number = store_->current;
-    if (!db.execute("BEGIN IMMEDIATE"))
-        return Fail(lastError_, store_->databaseError());
-    const bool purged = db.query("DELETE FROM field_values WHERE record = ?1 AND record IN"
-                                 " (SELECT number FROM records WHERE deleted <> 0)")
-                            .bind(1, number)
-                            .run()
-        && db.query("DELETE FROM records WHERE number = ?1 AND deleted <> 0").bind(1, number).run()
-        && db.execute("COMMIT");
-    if (!purged) {
-        const QString problem = store_->databaseError();
-        db.execute("ROLLBACK");
-        return Fail(lastError_, problem);
+    const QString action = QStringLiteral("purge of record %1").arg(number);
+    if (!IsMarkedDeleted())
+        return failWrite(action,
+                         lastError_.isEmpty()
+                             ? QStringLiteral("the current record is not marked deleted")
+                             : lastError_,
+                         WriteFailure::Refused);
+    SqliteDatabase& db = store_->db;
+    {
+        SqliteDatabase::Transaction transaction(db);
+        const bool purged = transaction.begun()
+            && db.query("DELETE FROM field_values WHERE record = ?1 AND record IN"
+                        " (SELECT number FROM records WHERE deleted <> 0)")
+                   .bind(1, number)
+                   .run()
+            && db.query("DELETE FROM records WHERE number = ?1 AND deleted <> 0")
+                   .bind(1, number)
+                   .run()
+            && transaction.commit();
+        if (!purged)
+            return failDatabaseWrite(action);
     }
-    ++changes_;
+    wrote();
     const std::optional<qint64> next = store_->firstRecordAfter(number);
     if (!next)
         return Fail(lastError_, store_->databaseError());
     store_->current = *next;
+    return true;
+}
+
+bool RecordFile::failWrite(const QString& action, QString message, WriteFailure cause)
+{
+    writeFailure_ = cause;
+    qCWarning(lcCore, "%ls not written: %ls", qUtf16Printable(action), qUtf16Printable(message));
+    return Fail(lastError_, std::move(message));
+}
+
+bool RecordFile::failDatabaseWrite(const QString& action)
+{
+    return failWrite(action, store_->databaseError(), WriteFailureOf(store_->cause()));
+}
+
+bool RecordFile::notOpenForWrite()
+{
+    // Said when the open failed; not logged again for every write.
+    writeFailure_ = WriteFailure::NotOpen;
+    return Fail(lastError_, NotOpenError(openFailure_));
+}
+
+bool RecordFile::wrote()
+{
+    ++changes_;
+    writeFailure_ = WriteFailure::None;
     lastError_.clear();
     return true;
 }
@@ -972,6 +1104,30 @@ QString StoreOpenFailureText(const QString& path, OpenFailure failure)
     case OpenFailure::NoWriteAccess:
         cause = QStringLiteral("没有写入这个文件或它所在文件夹的权限。");
         break;
+    case OpenFailure::DiskFull:
+        cause = QStringLiteral("磁盘已满，无法打开。");
+        break;
     }
     return QStringLiteral("无法打开记录文件 %1：%2").arg(QDir::toNativeSeparators(path), cause);
+}
+
+QString StoreWriteFailureText(const QString& what, WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::None:
+        return {};
+    case WriteFailure::NotOpen:
+        return QStringLiteral("记录文件没有打开，%1未保存。").arg(what);
+    case WriteFailure::DiskFull:
+        return QStringLiteral("磁盘已满，%1未保存。").arg(what);
+    case WriteFailure::NoWriteAccess:
+        return QStringLiteral("没有写入记录文件的权限，%1未保存。").arg(what);
+    case WriteFailure::Busy:
+        return QStringLiteral("记录文件正被其他程序占用，%1未保存。").arg(what);
+    case WriteFailure::DiskError:
+        return QStringLiteral("读写记录文件时出错，%1未保存。").arg(what);
+    case WriteFailure::Refused:
+        return QStringLiteral("记录文件没有接受这次写入，%1未保存。").arg(what);
+    }
+    return {};
 }

@@ -37,6 +37,19 @@ enum class OpenFailure {
     WrongPassword,
     Damaged,
     NoWriteAccess,
+    DiskFull,
+};
+
+// Why the last write of a store failed, for a message a user can act on. A failed write
+// leaves the file as it was.
+enum class WriteFailure {
+    None,
+    NotOpen, // the file did not open, which was said then
+    DiskFull,
+    NoWriteAccess,
+    Busy, // another program held the file past the busy timeout
+    DiskError, // an I/O error, or a file damaged since it was opened
+    Refused, // the record is gone, or a value does not fit its field
 };
 
 struct FieldDeclaration {
@@ -72,6 +85,8 @@ public:
     QString lastError() const;
     // Why the last Open failed; None after an open that worked.
     OpenFailure openFailure() const { return openFailureKind_; }
+    // Why the last failed write failed; every failed write is logged with SQLite's cause.
+    WriteFailure writeFailure() const { return writeFailure_; }
 
     int RecordCount() const;
     bool GoFirst();
@@ -88,6 +103,8 @@ public:
     // bool, int, qint64, double, QString or QByteArray, matching the declared type
     // (a number field takes int or double). Each write is committed on its own.
     bool WriteField(const QString& name, const QVariant& value);
+    // Writes every value into the current record in one transaction: all or none.
+    bool WriteFields(const QList<std::pair<QString, QVariant>>& values);
 
     // Reads by the type the caller expects; a missing value or another type gives
     // the empty value of that type (numbers follow ToNumber).
@@ -137,10 +154,19 @@ public:
 
 private:
     struct Store;
+    bool failWrite(const QString& action, QString message, WriteFailure cause);
+    // A write the database refused, its cause read from the database.
+    bool failDatabaseWrite(const QString& action);
+    bool notOpenForWrite();
+    // A write that worked: counted, and no error left.
+    bool wrote();
+    bool writeDeletionMark(bool deleted);
+
     std::unique_ptr<Store> store_;
     mutable QString lastError_;
     QString openFailure_; // why the last Open failed, for the errors of later calls
     OpenFailure openFailureKind_ = OpenFailure::None;
+    WriteFailure writeFailure_ = WriteFailure::None;
     qint64 changes_ = 0;
 };
 
@@ -151,3 +177,6 @@ QString StoredText(const QVariant& value);
 
 // A user's message for a store that did not open: the file and the cause, in Chinese.
 QString StoreOpenFailureText(const QString& path, OpenFailure failure);
+// A user's message for a failed write: the cause, and that `what` (e.g. "设置") was not
+// saved; empty for None.
+QString StoreWriteFailureText(const QString& what, WriteFailure failure);

@@ -73,18 +73,25 @@ bool SettingsModel::refresh()
 
 bool SettingsModel::write(const QString& name, const QVariant& value)
 {
-    if (!file_.WriteField(name, value)) {
-        // A file that did not open was reported then; every write would say so again.
-        if (!file_.isOpen())
-            return false;
-        error_ = file_.lastError();
-        qCWarning(lcCore, "settings field %ls not written: %ls", qUtf16Printable(name),
-                  qUtf16Printable(error_));
+    return setAll({{name, value}});
+}
+
+bool SettingsModel::setAll(const QList<SettingEntry>& values)
+{
+    // The file logs why a write failed, and a file that did not open was said then.
+    if (!file_.WriteFields(values)) {
+        if (file_.isOpen())
+            error_ = file_.lastError();
         return false;
     }
-    const QVariant before = values_.value(name);
-    values_.insert(name, value);
-    if (before.typeId() != value.typeId() || before != value)
-        emit changed({name});
+    QStringList names;
+    for (const auto& [name, value] : values) {
+        const QVariant before = values_.value(name);
+        values_.insert(name, value);
+        if (before.typeId() != value.typeId() || before != value)
+            names << name;
+    }
+    if (!names.isEmpty())
+        emit changed(names);
     return true;
 }

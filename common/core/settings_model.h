@@ -9,10 +9,24 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <type_traits>
+#include <utility>
+
+// One field and its value for SettingsModel::setAll, typed as set() types it: a whole
+// number where fractions are allowed stays an int.
+using SettingEntry = std::pair<QString, QVariant>;
+template <typename T, typename V>
+SettingEntry Setting(const SettingKey<T>& key, const V& value)
+{
+    static_assert(std::is_same_v<T, V> || (std::is_same_v<T, double> && std::is_same_v<V, int>),
+                  "a value of the field's own type");
+    return {key.name, QVariant::fromValue(value)};
+}
+
 // The settings record as typed values, read from a copy of the record that is loaded
 // again only when another program has written the file: a look that finds nothing new
-// costs one query and reads no field. Writes go straight to the file, one field each,
-// as they always did.
+// costs one query and reads no field. Writes go straight to the file, one field each, or
+// several in one transaction; a write that fails leaves the file and the copy as they were.
 //
 // A file that failed to open answers every key with the empty value of its type, as a
 // read of a missing field does, and refuses every write; error() says why.
@@ -59,6 +73,16 @@ public:
     }
     // Stores the value with the type it has, as a copy from one field to another keeps it.
     bool setStored(const QString& name, const QVariant& value) { return write(name, value); }
+    // Every field of one action in one transaction: all written, or none.
+    bool setAll(const QList<SettingEntry>& values);
+
+    // Why the last failed write failed (logged by the file), and the user's message saying
+    // that `what` was not saved and why.
+    WriteFailure writeFailure() const { return file_.writeFailure(); }
+    QString writeFailureText(const QString& what) const
+    {
+        return StoreWriteFailureText(what, writeFailure());
+    }
 
 signals:
     // The fields whose values changed, by this program's writes or another's.

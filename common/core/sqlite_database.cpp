@@ -2,6 +2,36 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
+namespace {
+
+SqliteCause CauseOf(int code, int systemError)
+{
+    const bool noSpace = systemError == ENOSPC || systemError == EDQUOT;
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return SqliteCause::DiskFull;
+    case SQLITE_IOERR:
+        return noSpace ? SqliteCause::DiskFull : SqliteCause::DiskError;
+    case SQLITE_CANTOPEN:
+        return noSpace ? SqliteCause::DiskFull : SqliteCause::Other;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return SqliteCause::NoWriteAccess;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SqliteCause::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return SqliteCause::Damaged;
+    default:
+        return SqliteCause::Other;
+    }
+}
+
+} // namespace
+
 SqliteDatabase::~SqliteDatabase()
 {
     close();
@@ -11,10 +41,14 @@ bool SqliteDatabase::open(const QString& path, bool createFile)
 {
     close();
     openError_.clear();
+    openErrorCode_ = 0;
+    openSystemError_ = 0;
     const int flags = SQLITE_OPEN_READWRITE | (createFile ? SQLITE_OPEN_CREATE : 0);
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (result != SQLITE_OK) {
         // The failed handle still carries the reason; keep it, then let the handle go.
+        openErrorCode_ = db_ != nullptr ? sqlite3_extended_errcode(db_) : result;
+        openSystemError_ = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
         openError_ = db_ != nullptr ? QString::fromUtf8(sqlite3_errmsg(db_))
                                     : QString::fromUtf8(sqlite3_errstr(result));
         sqlite3_close_v2(db_);
@@ -72,6 +106,18 @@ QString SqliteDatabase::errorMessage() const
     return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
+int SqliteDatabase::errorCode() const
+{
+    return db_ != nullptr ? sqlite3_extended_errcode(db_) : openErrorCode_;
+}
+
+SqliteCause SqliteDatabase::failureCause() const
+{
+    if (db_ == nullptr)
+        return CauseOf(openErrorCode_, openSystemError_);
+    return CauseOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+}
+
 qint64 SqliteDatabase::lastInsertId() const
 {
     return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0;
@@ -80,6 +126,26 @@ qint64 SqliteDatabase::lastInsertId() const
 int SqliteDatabase::changes() const
 {
     return db_ != nullptr ? sqlite3_changes(db_) : 0;
+}
+
+SqliteDatabase::Transaction::Transaction(SqliteDatabase& db)
+    : db_(db)
+    , begun_(db.execute("BEGIN IMMEDIATE"))
+{
+}
+
+SqliteDatabase::Transaction::~Transaction()
+{
+    // SQLite may have rolled back already (a full disk, an I/O error): then there is
+    // nothing left to roll back, and ROLLBACK would only fail.
+    if (begun_ && !committed_ && db_.db_ != nullptr && sqlite3_get_autocommit(db_.db_) == 0)
+        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqliteDatabase::Transaction::commit()
+{
+    committed_ = begun_ && db_.execute("COMMIT");
+    return committed_;
 }
 
 SqliteDatabase::Query::Query(sqlite3_stmt* statement)

@@ -1,7 +1,9 @@
 #include "media_player_widget.h"
 
 #include "midi_rendering.h"
+#include "platform/plain_text.h"
 #include "player_status.h"
+#include "regular_file.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -51,18 +53,20 @@ QString LocationProblem(const QString& location)
     const QUrl url = UrlOfLocation(location);
     if (!url.isLocalFile())
         return {};
-    const QFileInfo file(url.toLocalFile());
-    if (!file.isFile())
-        return QStringLiteral("找不到文件");
-    if (!file.isReadable())
+    // Opened as the player will open it, but without waiting: a FIFO, device or folder in
+    // the file's place is said as a missing file.
+    const RegularFileCheck regular = CheckRegularFile(url.toLocalFile());
+    if (regular.refusal == RegularFileCheck::Refusal::Unreadable)
         return FailureReason(QMediaPlayer::AccessDeniedError);
+    if (!regular.ok())
+        return QStringLiteral("找不到文件");
     return {};
 }
 
 bool IsMidiFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && LooksLikeMidi(file.read(4));
+    QFile file;
+    return OpenRegularFile(path, file).ok() && LooksLikeMidi(file.read(4));
 }
 
 // The backend's reason, made plain for a file that is there and readable: then it can
@@ -125,7 +129,7 @@ void MediaPlayerWidget::buildControls()
     bar.setColor(QPalette::Window, QColor(0xe4, 0xe9, 0xf0));
     setPalette(bar);
 
-    titleLabel_ = new QLabel(this);
+    titleLabel_ = PlainTextLabel(new QLabel(this));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     titleLabel_->setAutoFillBackground(true);
@@ -153,7 +157,7 @@ void MediaPlayerWidget::buildControls()
     volumeSlider_->setToolTip(QStringLiteral("音量"));
     volumeSlider_->setFixedWidth(64);
 
-    statusLabel_ = new QLabel(this);
+    statusLabel_ = PlainTextLabel(new QLabel(this));
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     // A long error text must not widen the fixed-size window; the tooltip shows it whole.
     statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -206,7 +210,7 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
     hasPlayed_ = false;
     failure_ = LocationProblem(location);
     titleLabel_->setText(location.isEmpty() ? QString() : QFileInfo(location).fileName());
-    titleLabel_->setToolTip(location);
+    SetPlainToolTip(*titleLabel_, location);
     player_->setSource(QUrl());
     renderedSound_.reset();
     if (failure_.isEmpty()) {
@@ -224,8 +228,8 @@ void MediaPlayerWidget::setMediaLocation(const QString& location)
 void MediaPlayerWidget::openMidi(const QUrl& url)
 {
     // The backend has no MIDI synthesiser of its own; it plays the rendered sound.
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(url.toLocalFile(), file).ok()) {
         failure_ = FailureReason(QMediaPlayer::ResourceError);
         return;
     }
@@ -315,7 +319,7 @@ void MediaPlayerWidget::updateStatus()
     const QString status = PlayerStatusText(
         PlayerSnapshot{player_->playbackState(), player_->mediaStatus(), failure_, hasPlayed_});
     statusLabel_->setText(status);
-    statusLabel_->setToolTip(status);
+    SetPlainToolTip(*statusLabel_, status);
     showPlayPause();
     if (status == status_)
         return;

@@ -6,6 +6,7 @@
 #include "platform/animated_picture_box.h"
 #include "platform/named_widget.h"
 #include "platform/services.h"
+#include "platform/store_write_box.h"
 #include "platform/text_spin_box.h"
 
 #include <QCheckBox>
@@ -92,6 +93,21 @@ void MemoEditorDialog::LoadMemoIntoEditor()
     // the user unticks every day.
     if (!选择框1_->isChecked())
         日期框1_->setDate(ToDateTime(memos_.ReadField(MemoField::kDate)).date());
+    loaded_ = Loaded{memos_.ReadText(MemoField::kDate), memos_.ReadText(MemoField::kText),
+                     编辑框5_->toPlainText(), 日期框1_->date(), 选择框1_->isChecked()};
+}
+
+QString MemoEditorDialog::dateToWrite(const QDateTime& date, bool everyDay) const
+{
+    const bool untouched = loaded_ && loaded_->everyDay == everyDay
+        && (everyDay || loaded_->shownDate == date.date());
+    return untouched ? loaded_->date : MemoDateText(date, everyDay);
+}
+
+QString MemoEditorDialog::textToWrite() const
+{
+    const QString shown = 编辑框5_->toPlainText();
+    return loaded_ && loaded_->shownText == shown ? loaded_->text : shown;
 }
 
 void MemoEditorDialog::SaveMemoEdits()
@@ -109,17 +125,21 @@ void MemoEditorDialog::SaveMemoEdits()
         return;
     }
 
-    const QString text = 编辑框5_->toPlainText();
-    memos_.WriteField(MemoField::kDate, MemoDateText(input.date, input.everyDay));
-    memos_.WriteField(MemoField::kHour, input.hour);
-    memos_.WriteField(MemoField::kMinute, input.minute);
-    memos_.WriteField(MemoField::kText, text);
-    memos_.WriteField(MemoField::kEveryDay, input.everyDay);
+    const QString date = dateToWrite(input.date, input.everyDay);
+    const QString text = textToWrite();
+    // All the fields or none: a full disk never leaves a memo half changed. The boxes
+    // keep what was typed, for another try.
+    if (!memos_.WriteFields({{MemoField::kDate, date},
+                             {MemoField::kHour, input.hour},
+                             {MemoField::kMinute, input.minute},
+                             {MemoField::kText, text},
+                             {MemoField::kEveryDay, input.everyDay}})
+        && SayNotSaved(services_.messages, this, kMemoNotSavedWhat, memos_.writeFailure()))
+        return;
 
     const MemoMessage& result = MemoSaveMessage(memos_, input.hour, input.minute, text);
     // Every written field must read back, the date and the flag too.
-    const bool allBack = &result == &kMemoSaved
-        && memos_.ReadText(MemoField::kDate) == MemoDateText(input.date, input.everyDay)
+    const bool allBack = &result == &kMemoSaved && memos_.ReadText(MemoField::kDate) == date
         && memos_.ReadField(MemoField::kEveryDay) == QVariant(input.everyDay);
     const MemoMessage& shown = allBack ? kMemoSaved : kMemoNotSaved;
     services_.messages.ShowMessageBox(this, shown.text, shown.kind);
@@ -140,11 +160,7 @@ void MemoEditorDialog::DeleteMemo()
         return;
     if (!goToMemo())
         return;
-    if (!memos_.MarkDeleted() || !memos_.PurgeCurrent()) {
-        // A mark left without its purge is taken back where the file lets us: the memo
-        // stays as the user sees it, and a second try starts afresh.
-        if (memos_.IsMarkedDeleted())
-            memos_.Undelete();
+    if (!RemoveCurrentMemo(memos_)) {
         services_.messages.ShowMessageBox(this, kMemoNotDeleted.text, kMemoNotDeleted.kind);
         return;
     }

@@ -2,7 +2,10 @@
 
 #include "memo_checks.h"
 
+#include <QDate>
 #include <QDialog>
+
+#include <optional>
 
 class AnimatedPictureBox;
 class QCheckBox;
@@ -58,6 +61,21 @@ protected:
 private:
     void buildControls(const Look& look);
     void showEveryDay(bool everyDay);
+    // What "修改" writes: the boxes' texts, and for a field the user did not touch the
+    // stored text itself, byte for byte (the content box evens out line ends and blanks,
+    // the date box writes its own form of a date).
+    QString dateToWrite(const QDateTime& date, bool everyDay) const;
+    QString textToWrite() const;
+
+    // The memo as stored and as the boxes showed it when it was loaded.
+    struct Loaded {
+        QString date;
+        QString text;
+        QString shownText;
+        QDate shownDate;
+        bool everyDay = false;
+    };
+    std::optional<Loaded> loaded_;
 
     const MemoEditor editor_;
     const bool everyDayDisablesDate_;

@@ -1,6 +1,8 @@
 #include "services.h"
 
+#include "plain_text.h"
 #include "platform_log.h"
+#include "regular_file.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -41,6 +43,10 @@ public:
 
     void PlaySoundFile(const QString& path) override
     {
+        // A FIFO or other special file is said by the check and left out; a file that is
+        // missing or no sound the player says.
+        if (CheckRegularFile(path).refusal == RegularFileCheck::Refusal::NotRegular)
+            return;
         StopSounds();
         player_ = std::make_unique<QProcess>();
         player_->setProgram(QCoreApplication::applicationDirPath()
@@ -106,6 +112,7 @@ public:
         qCInfo(lcPlatform, "message box: %ls", qUtf16Printable(text));
         QMessageBox box(parent);
         box.setWindowTitle(QString());
+        UsePlainText(box);
         box.setText(text);
         switch (kind) {
         case MessageBoxKind::Stop:
@@ -131,6 +138,10 @@ class DesktopFileOpener final : public FileOpener {
 public:
     void OpenWithDefaultProgram(const QString& path) override
     {
+        // A FIFO or device would hang or flood the program that opens it; a missing file
+        // is that program's to say.
+        if (CheckRegularFile(path).refusal == RegularFileCheck::Refusal::NotRegular)
+            return;
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 };

@@ -2,7 +2,14 @@
 
 #include "platform_log.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+void TerminationSignals::quitApplicationOnRequest()
+{
+    connect(this, &TerminationSignals::requested, QCoreApplication::instance(),
+            [] { QCoreApplication::exit(0); });
+}
 
 #ifdef Q_OS_UNIX
 
@@ -22,6 +29,9 @@ constexpr std::array<int, 2> kHandledSignals{SIGTERM, SIGINT};
 
 // Read by the handler: set before the handlers go in, cleared after they are out.
 volatile std::sig_atomic_t gWriteEnd = -1;
+volatile std::sig_atomic_t gGraceSeconds = 0;
+volatile std::sig_atomic_t gAlarmSet = 0;
+struct sigaction gPreviousAlarmAction { };
 int gReadEnd = -1;
 std::array<struct sigaction, kHandledSignals.size()> gPreviousActions{};
 std::array<bool, kHandledSignals.size()> gInstalled{};
@@ -33,6 +43,12 @@ extern "C" void OnTerminationSignal(int signalNumber)
     const auto byte = static_cast<unsigned char>(signalNumber);
     // Non-blocking: with the pair full a request is already pending, so a lost byte is fine.
     [[maybe_unused]] const ssize_t written = ::write(gWriteEnd, &byte, 1);
+    // The program ends by the alarm's default action should its event loop never get to
+    // the request, or its closing steps never finish.
+    if (gAlarmSet == 0 && gGraceSeconds > 0) {
+        gAlarmSet = 1;
+        ::alarm(static_cast<unsigned>(gGraceSeconds));
+    }
     errno = savedErrno;
 }
 
@@ -67,7 +83,7 @@ void RestorePreviousActions()
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent)
+TerminationSignals::TerminationSignals(QObject* parent, std::chrono::seconds grace)
     : QObject(parent)
 {
     if (gReadEnd >= 0) {
@@ -78,6 +94,13 @@ TerminationSignals::TerminationSignals(QObject* parent)
         qCWarning(lcPlatform, "no socket pair for termination signals: %s", std::strerror(errno));
         return;
     }
+    gGraceSeconds = static_cast<std::sig_atomic_t>(grace.count());
+    gAlarmSet = 0;
+    // The alarm's own action, to end the process, whatever it was set to before.
+    struct sigaction alarmAction { };
+    alarmAction.sa_handler = SIG_DFL;
+    sigemptyset(&alarmAction.sa_mask);
+    ::sigaction(SIGALRM, &alarmAction, &gPreviousAlarmAction);
     notifier_ = new QSocketNotifier(gReadEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::onReadable);
 
@@ -101,6 +124,9 @@ TerminationSignals::~TerminationSignals()
     if (!notifier_)
         return;
     RestorePreviousActions();
+    ::alarm(0);
+    ::sigaction(SIGALRM, &gPreviousAlarmAction, nullptr);
+    gGraceSeconds = 0;
     delete notifier_;
     notifier_ = nullptr;
     ClosePair();
@@ -120,7 +146,7 @@ void TerminationSignals::onReadable()
 
 #else
 
-TerminationSignals::TerminationSignals(QObject* parent)
+TerminationSignals::TerminationSignals(QObject* parent, std::chrono::seconds)
     : QObject(parent)
 {
 }

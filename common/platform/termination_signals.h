@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class QSocketNotifier;
 
 // Turns SIGTERM and SIGINT into one Qt signal on the event thread, so that a program
@@ -10,16 +12,29 @@ class QSocketNotifier;
 // only writes to a socket pair; the event loop reads it. One instance at a time; the
 // previous handlers come back when it goes. Does nothing on systems without POSIX
 // signals. A signal ignored when the instance is made stays ignored.
+//
+// A program whose event loop cannot run (stuck in a call that does not return, or still
+// starting) must end all the same: the first signal also sets an alarm, whose default
+// action ends the process once the grace period has passed. A program that leaves in
+// time never sees it; the alarm goes with the instance.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    explicit TerminationSignals(QObject* parent = nullptr);
+    // Closing steps wait at most a few seconds for a busy store; ten leave room for them.
+    static constexpr std::chrono::seconds kDefaultGrace{10};
+
+    explicit TerminationSignals(QObject* parent = nullptr,
+                                std::chrono::seconds grace = kDefaultGrace);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
     // The handlers are in place.
     bool isActive() const { return notifier_ != nullptr; }
+
+    // On the request the application leaves its event loop, as by its own exit command,
+    // so that what it holds (stores, locks) is let go of in order.
+    void quitApplicationOnRequest();
 
 signals:
     // The first SIGTERM or SIGINT, from the event loop; never again for this instance.

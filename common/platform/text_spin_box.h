@@ -11,7 +11,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
-    // How many characters may be typed; unlimited unless set.
+    // How many characters may be typed; unlimited unless set. A text set by code is
+    // taken whole, however long: the limit only stops typing that makes it longer.
     void setMaxLength(int length);
 
     void stepBy(int steps) override;
@@ -23,4 +24,7 @@ protected:
 private:
     int minimum_;
     int maximum_;
+    int maxLength_ = -1;
+    // The text before the change being typed: the line edit already holds the new one.
+    QString shownText_;
 };

@@ -1,5 +1,6 @@
 // Farlow, the shutdown warning: a notice that slides, fades out and ends by itself.
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "shutdown_warning_window.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     SystemServices system;
 
     // The program lives as long as its window: closing destroys it, and that ends the loop.

@@ -6,9 +6,9 @@
 #include "platform/program_icon.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
+#include "regular_file.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QScreen>
 
 // "农历", three blanks, then the version in full-width brackets and colon.
@@ -52,11 +52,12 @@ void LunarCalendarWindow::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    if (QFileInfo::exists(musicFile_))
+    // A FIFO or device in the music's place is left out like a missing file.
+    if (const RegularFileCheck music = CheckRegularFile(musicFile_); music.ok())
         sounds_.PlaySoundFile(musicFile_);
     else
-        qCWarning(lcLunar, "the calendar opens without its music: %ls is missing",
-                  qUtf16Printable(musicFile_));
+        qCWarning(lcLunar, "the calendar opens without its music: %ls: %ls",
+                  qUtf16Printable(musicFile_), qUtf16Printable(music.cause));
 }
 
 void LunarCalendarWindow::closeEvent(QCloseEvent* event)

@@ -15,6 +15,14 @@ namespace {
 
 constexpr int kNotch = 120; // QWheelEvent's angle of one wheel step
 
+const QString kHeadingButtonStyle = QStringLiteral(
+    "QToolButton { color: white; background: transparent; border: 1px solid transparent;"
+    " border-radius: 3px; }"
+    "QToolButton:hover { background: rgba(255, 255, 255, 50); border-color: rgba(255, 255, 255, "
+    "90); }"
+    "QToolButton:pressed { background: rgba(0, 0, 0, 70); }"
+    "QToolButton:focus { border-color: rgba(255, 255, 255, 150); }");
+
 } // namespace
 
 LunarMonthCalendar::LunarMonthCalendar(const TimeSource& time, QWidget* parent)
@@ -44,9 +52,10 @@ QToolButton* LunarMonthCalendar::makeButton(BrowseButton which, const QString& t
     // The keys stay with the calendar.
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(ButtonRect(which));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    button->setPalette(palette);
+    // White on the red heading in every state: the style's own hover and press panels are
+    // light and would swallow the arrow, so the heading shows through, lighter under the
+    // mouse and darker while held.
+    button->setStyleSheet(kHeadingButtonStyle);
     QFont font = button->font();
     font.setPixelSize(18);
     font.setBold(true);

@@ -1,6 +1,7 @@
 // 农历, the lunar calendar: a lunar month calendar opened at today, with music.
 #include "lunar_calendar_window.h"
 #include "platform/gui_platform.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
 #include "run_directory.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     if (!PrepareGuiPlatform())
         return 1;
     QApplication application(argc, argv);
+    LoadQtChineseTexts(application);
     SystemServices system;
     return RunStartupWindow(
         new LunarCalendarWindow(system.services().time, system.services().sounds,

@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "settings_model.h"
 #include "settings_record.h"
+#include "shown_text.h"
 #include "zone_text.h"
 
 #include <QAbstractItemView>
@@ -463,7 +464,7 @@ TEST_F(DigitalClockWindowTest, ZoneTipNamesThePlacesOfTheShownZone)
         DigitalClockWindow& w = Open();
         EXPECT_EQ(w.WorldZoneTipText(), c.tip);
         SendMouseMove(w.clockMouseArea(), QPoint(50, 30));
-        EXPECT_EQ(QToolTip::text(), c.tip);
+        EXPECT_EQ(ShownTipText(), c.tip);
     }
     QToolTip::hideText();
 }

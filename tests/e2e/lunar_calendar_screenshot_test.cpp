@@ -9,11 +9,14 @@
 #include "screenshots.h"
 #include "text_shapes.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +103,62 @@ TEST(LunarCalendarScreenshotTest, ShowsDrawnChineseTextAndMarksToday)
     }
     std::cout << "screenshot: " << path.toStdString() << " (" << footer.shapes
               << " shapes in the date line)\n";
+}
+
+namespace {
+
+// The arrow on its button: the pixels far lighter (in grey) than the button's ground, its
+// most common colour, as the white arrow is on the red heading.
+int ReadableArrowPixels(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    const int groundGrey = qGray(ground);
+    int arrow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            arrow += qGray(image.pixel(x, y)) - groundGrey > 80;
+    return arrow;
+}
+
+} // namespace
+
+// A heading button under the mouse, and held down, still shows its white arrow on a
+// ground dark enough to read it.
+TEST(LunarCalendarScreenshotTest, AHoveredOrPressedHeadingButtonKeepsItsArrowReadable)
+{
+    FakeServices fakes;
+    fakes.time.now = QDateTime(QDate(2008, 2, 7), QTime(10, 0));
+    LunarCalendarWindow window(fakes.time, fakes.sounds, QString());
+    window.move(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QToolButton& button = window.calendar().button(BrowseButton::MonthOn);
+    const auto grabButton = [&] {
+        const QPoint at = button.mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), button.width(), button.height())
+            .toImage();
+    };
+
+    QCursor::setPos(button.mapToGlobal(button.rect().center()));
+    ASSERT_EVENTUALLY(button.underMouse(), 5000);
+    QTest::qWait(100);
+    const QImage hovered = grabButton();
+    SavePicture(hovered.scaled(hovered.size() * 4), QStringLiteral("lunar_button_hovered.png"));
+    EXPECT_GE(ReadableArrowPixels(hovered), 10);
+
+    button.setDown(true);
+    button.repaint();
+    QTest::qWait(100);
+    const QImage pressed = grabButton();
+    button.setDown(false);
+    SavePicture(pressed.scaled(pressed.size() * 4), QStringLiteral("lunar_button_pressed.png"));
+    EXPECT_GE(ReadableArrowPixels(pressed), 10);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QStringList>
 
 namespace {
 
@@ -96,6 +97,89 @@ TEST_F(DueMemoScanTest, DueRuleTable)
         EXPECT_EQ(fired, c.due ? QList<int>{record} : QList<int>{});
         EXPECT_EQ(fresh.FiredMemoRecord(), c.due ? record : 0);
         removeWithOtherHandle(record);
+    }
+}
+
+// A scan covers the minutes since the last one: the memos of each scan by their texts,
+// the scans of a case one after another on a fresh watcher. A time later than the step
+// before by minutes stands for a reminder left open, or a watcher held up, that long.
+struct ScanStep {
+    QDateTime at;
+    QStringList shown;
+};
+
+struct ScanSequenceCase {
+    const char* name;
+    QList<MemoRow> memos;
+    QList<ScanStep> steps;
+};
+
+TEST_F(DueMemoScanTest, ScanSequenceTable)
+{
+    const QString day1 = DateText(2008, 1, 5);
+    const QString day2 = DateText(2008, 1, 6);
+    const QString everyDay = QStringLiteral("每一天");
+    const QList<ScanSequenceCase> cases = {
+        {"a reminder open across one minute",
+         {{everyDay, "8", "5", "A", true}, {day1, "8", "6", "B"}},
+         {{At(2008, 1, 5, 8, 5, 0), {"A"}},
+          {At(2008, 1, 5, 8, 7, 5), {"B"}},
+          {At(2008, 1, 5, 8, 7, 5, 500), {}}}},
+        {"a reminder open across two minutes",
+         {{everyDay, "8", "5", "A", true}, {day1, "8", "6", "B"}, {day1, "08", "07", "C"}},
+         {{At(2008, 1, 5, 8, 5, 0), {"A"}}, {At(2008, 1, 5, 8, 8, 2), {"B", "C"}}}},
+        {"a reminder open across sixty minutes",
+         {{day1, "8", "5", "A"},
+          {day1, "8", "30", "B"},
+          {day1, "9", "5", "C"},
+          {day1, "9", "6", "D"}},
+         {{At(2008, 1, 5, 8, 5, 0), {"A"}},
+          {At(2008, 1, 5, 9, 5, 10), {"B", "C"}},
+          {At(2008, 1, 5, 9, 6, 0), {"D"}}}},
+        {"by due minute, then file order",
+         {{day1, "8", "7", "X"}, {day1, "8", "6", "Y"}, {everyDay, "8", "6", "Z", true}},
+         {{At(2008, 1, 5, 8, 5, 0), {}}, {At(2008, 1, 5, 8, 7, 0), {"Y", "Z", "X"}}}},
+        {"nothing from before the first scan",
+         {{day1, "8", "0", "before"}, {day1, "8", "5", "now"}},
+         {{At(2008, 1, 5, 8, 5, 30), {"now"}}}},
+        {"a day's jump: the every-day memo once, the one-offs of both days",
+         {{everyDay, "8", "5", "E", true},
+          {day2, "7", "0", "O2"},
+          {day1, "9", "0", "O1"},
+          {DateText(2008, 1, 7), "8", "0", "O3"}},
+         {{At(2008, 1, 5, 8, 0, 0), {}},
+          {At(2008, 1, 6, 8, 10, 0), {"E", "O1", "O2"}},
+          {At(2008, 1, 6, 8, 10, 30), {}},
+          {At(2008, 1, 7, 8, 5, 0), {"O3", "E"}}}},
+        {"the clock set back an hour",
+         {{day1, "8", "5", "M"}, {everyDay, "8", "20", "N", true}, {day1, "7", "45", "P"}},
+         {{At(2008, 1, 5, 8, 5, 0), {"M"}},
+          {At(2008, 1, 5, 8, 30, 0), {"N"}},
+          // Set back: the scan goes on from the new time, and the minutes that come round
+          // again show only what was not shown for them.
+          {At(2008, 1, 5, 7, 30, 0), {}},
+          {At(2008, 1, 5, 8, 5, 0), {"P"}},
+          {At(2008, 1, 5, 8, 20, 0), {}},
+          {At(2008, 1, 5, 8, 31, 0), {}},
+          {At(2008, 1, 6, 8, 20, 0), {"N"}}}},
+    };
+    for (const ScanSequenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const MemoRow& memo : c.memos)
+            ASSERT_NE(AddMemo(other, memo), 0);
+        DueMemoScan fresh(memos);
+        for (const ScanStep& step : c.steps) {
+            SCOPED_TRACE(step.at.toString(Qt::ISODateWithMs).toStdString());
+            QStringList shown;
+            // Each reminder leaves its memo in the file, as "No" then "确定" does.
+            fresh.CheckDueMemos(step.at, [&](int record) {
+                ASSERT_TRUE(memos.GoTo(record));
+                shown << memos.ReadText(MemoField::kText);
+            });
+            EXPECT_EQ(shown, step.shown);
+        }
+        while (other.GoFirst() && other.CurrentRecordNumber() != 0)
+            removeWithOtherHandle(other.CurrentRecordNumber());
     }
 }
 

@@ -8,15 +8,20 @@
 #include "platform/animated_picture_box.h"
 #include "platform/text_spin_box.h"
 #include "temp_run_directory.h"
+#include "untouched_memo_save.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <algorithm>
 
 using namespace tavik;
 
@@ -66,7 +71,9 @@ TEST_F(MemoWindowsTest, ReminderShowsTheFiredMemoAsStored)
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(255, 128, 0));
     auto* date = window.findChild<QLabel*>(QStringLiteral("时间标签"));
-    EXPECT_EQ(date->width(), 128);
+    // At its design place, 128 wide or as wide as its text needs in the font in use.
+    EXPECT_EQ(date->x(), 28);
+    EXPECT_GE(date->width(), std::max(128, date->fontMetrics().size(0, date->text()).width()));
     EXPECT_EQ(date->font().pixelSize(), 16);
     auto* bell = window.findChild<AnimatedPictureBox*>(QStringLiteral("图片框1"));
     ASSERT_NE(bell, nullptr);
@@ -122,6 +129,49 @@ TEST_F(MemoWindowsTest, YesRemovesTheMemoAndOnlyIt)
     ASSERT_TRUE(other.GoTo(marked)) << "the other program's mark was purged";
     EXPECT_TRUE(other.IsMarkedDeleted());
     EXPECT_EQ(editorsOpened, 0);
+}
+
+// The file takes the mark but refuses the purge, as one that cannot be written past the
+// mark does: the Yes is answered with the editors' box, the mark is taken back and the
+// memo stays.
+TEST_F(MemoWindowsTest, YesToADeletionTheFileRefusesSaysSoAndKeepsTheMemoUnmarked)
+{
+    const int fired = AddMemo(memos, {DateText(2008, 1, 5), "8", "5", "留着"});
+    sqlite3* refusing = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(memos.path()).constData(), &refusing), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(refusing,
+                           "CREATE TRIGGER refuse_purge BEFORE DELETE ON records "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    MemoReminderWindow window(memos, fired, fake.services, [&] { ++editorsOpened; });
+    fake.messages.answer = true;
+    window.AcknowledgeMemo();
+    sqlite3_exec(refusing, "DROP TRIGGER refuse_purge", nullptr, nullptr, nullptr);
+    sqlite3_close(refusing);
+
+    ASSERT_EQ(fake.messages.shown.size(), 2);
+    EXPECT_EQ(fake.messages.shown[1].first, QStringLiteral("备忘信息删除失败！"));
+    EXPECT_EQ(fake.messages.shown[1].second, MessageBoxKind::Stop);
+    ASSERT_TRUE(other.GoTo(fired));
+    EXPECT_FALSE(other.IsMarkedDeleted());
+    EXPECT_EQ(other.ReadText(MemoField::kText), QStringLiteral("留着"));
+    EXPECT_EQ(editorsOpened, 0);
+}
+
+// Alt+F4 or a close button: only "我知道了" closes the reminder.
+TEST_F(MemoWindowsTest, ACloseAskedByTheWindowManagerIsIgnored)
+{
+    const int fired = AddMemo(memos, {DateText(2008, 1, 5), "8", "5"});
+    MemoReminderWindow window(memos, fired, fake.services, {});
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(fake.messages.shown.isEmpty());
+    fake.messages.answer = true;
+    window.AcknowledgeMemo();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
 TEST_F(MemoWindowsTest, NoLeavesTheMemoUnmarkedAndOpensTheEditor)
@@ -210,6 +260,16 @@ TEST_F(MemoWindowsTest, SaveChecksWritesAndReadsBack)
         }
         EXPECT_EQ(other.ReadFlag(MemoField::kEveryDay), saved && c.everyDay);
         EXPECT_EQ(editor.result(), saved ? QDialog::Accepted : 0);
+    }
+}
+
+TEST_F(MemoWindowsTest, AnUntouchedMemoIsWrittenBackAsStored)
+{
+    for (const StoredMemoTexts& c : MemosAnEditMustKeep()) {
+        SCOPED_TRACE(c.name);
+        const int fired = AddMemo(memos, {c.date, c.hour, c.minute, c.text, c.everyDay});
+        MemoEditWindow editor(memos, fired, fake.services);
+        ExpectAnUntouchedSaveKeepsTheMemo(editor, fake.messages, other, fired, c);
     }
 }
 

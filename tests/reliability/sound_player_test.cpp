@@ -98,9 +98,9 @@ TEST_F(SoundPlayerTest, AFileItCannotPlayIsNamedWithTheCause)
         const char* name;
         const char* cause;
     } cases[] = {
-        {"missing.wav", "No such file or directory"}, {"noise.wav", "not a 16-bit PCM WAV file"},
-        {"empty.wav", "not a 16-bit PCM WAV file"},   {"cut.wav", "not a 16-bit PCM WAV file"},
-        {"folder.wav", "not a regular file"},         {"fifo.wav", "not a regular file"},
+        {"missing.wav", "No such file or directory"},   {"noise.wav", "not a 16-bit PCM WAV file"},
+        {"empty.wav", "not a 16-bit PCM WAV file"},     {"cut.wav", "not a 16-bit PCM WAV file"},
+        {"folder.wav", "a folder, not a regular file"}, {"fifo.wav", "a FIFO, not a regular file"},
     };
     TestSoundServer server;
     ASSERT_TRUE(server.isRunning()) << server.why().toStdString();

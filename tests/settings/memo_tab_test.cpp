@@ -9,6 +9,7 @@
 #include "memo_save_case.h"
 #include "memo_tab.h"
 #include "platform/text_spin_box.h"
+#include "untouched_memo_save.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,6 +288,44 @@ TEST_F(MemoDetailTest, AnEditOfTheTwelfthMemoIsCheckedStoredAndListed)
     EXPECT_EQ(memos.ReadText(MemoField::kHour), QStringLiteral("9"));
     EXPECT_EQ(listed().last(), QStringLiteral("012 、每一天23点59分有备忘事项提醒。"));
     EXPECT_EQ(detail->result(), QDialog::Accepted);
+}
+
+TEST_F(MemoDetailTest, AnUntouchedMemoIsWrittenBackAsStored)
+{
+    QList<Memo> rows;
+    const QList<StoredMemoTexts> cases = MemosAnEditMustKeep();
+    for (const StoredMemoTexts& c : cases)
+        rows.append(
+            {QString::number(rows.size() + 1), c.date, c.hour, c.minute, c.text, c.everyDay});
+    store(rows);
+    openMemoTab();
+    for (int row = 0; row < cases.size(); ++row) {
+        const StoredMemoTexts& c = cases[row];
+        SCOPED_TRACE(c.name);
+        select(row);
+        auto detail = openDetail();
+        ExpectAnUntouchedSaveKeepsTheMemo(*detail, fake.messages, memos, detail->memoRecord(), c);
+    }
+}
+
+// The two-character limit holds for typing only.
+TEST_F(MemoDetailTest, TheTimeBoxesTakeTwoTypedCharacters)
+{
+    store({{"01", "2008年1月6日", "010", "30"}});
+    openMemoTab();
+    auto detail = openDetail();
+    TextSpinBox* hour = Control<TextSpinBox>(*detail, "编辑框3");
+    EXPECT_EQ(hour->text(), QStringLiteral("010"));
+    QLineEdit* edit = hour->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(hour->text(), QStringLiteral("010"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "123");
+    EXPECT_EQ(hour->text(), QStringLiteral("01"));
 }
 
 TEST_F(MemoDetailTest, AnEveryDayMemoOpensWithTheDateDisabled)

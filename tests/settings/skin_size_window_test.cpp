@@ -1,6 +1,7 @@
 // The five clock sizes: the tables of sizes and hand insets, and the skin size window that
 // writes them as its slider moves.
 #include "balloon_tip.h"
+#include "fake_services.h"
 #include "hand_length_table.h"
 #include "settings_model.h"
 #include "skin_picture_box.h"
@@ -127,6 +128,7 @@ protected:
     }
 
     TempRunDirectory run;
+    FakeServices fake;
     SettingsModel settings;
     // A second handle on the file, as the clock has.
     RecordFile record;
@@ -135,7 +137,7 @@ protected:
 
 TEST_F(SkinSizeWindowTest, EveryStepWritesItsSizeStepAndInsetsAndItsPreview)
 {
-    SkinSizeWindow window(settings, skin);
+    SkinSizeWindow window(settings, fake.messages, skin);
     window.show();
     EXPECT_EQ(window.windowTitle(), "皮肤高级设置");
     EXPECT_EQ(window.size(), QSize(267, 304));
@@ -155,7 +157,7 @@ TEST_F(SkinSizeWindowTest, EveryStepWritesItsSizeStepAndInsetsAndItsPreview)
 // the size must be in the file already.
 TEST_F(SkinSizeWindowTest, TheSizeIsWrittenAfterTheStepAndInsetsOfIt)
 {
-    SkinSizeWindow window(settings, skin);
+    SkinSizeWindow window(settings, fake.messages, skin);
     window.show();
     std::vector<std::string> insetsSeenWithNewSize;
     std::string stepSeenWithNewSize;
@@ -196,7 +198,7 @@ TEST_F(SkinSizeWindowTest, OpensAtTheStoredSizeWritingNothingAndShowsItsHint)
         record.WriteField(kClockSize, c.size);
         const QHash<QString, QVariant> before = record.ReadRecord();
 
-        SkinSizeWindow window(settings, skin);
+        SkinSizeWindow window(settings, fake.messages, skin);
         window.show();
         EXPECT_EQ(window.slider().value(), c.slider);
         EXPECT_EQ(window.preview().geometry(), c.preview);

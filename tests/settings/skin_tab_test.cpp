@@ -11,6 +11,7 @@
 #include "skin_size_window.h"
 #include "skin_tab.h"
 #include "skins.h"
+#include "special_files.h"
 #include "temp_run_directory.h"
 #include "typed_value.h"
 
@@ -66,6 +67,18 @@ protected:
         ASSERT_TRUE(QDir().mkpath(skinFolder));
         for (const Skin& skin : ShippedSkins())
             WriteFile(QDir(skinFolder).filePath(skin.fileName), skin.png);
+    }
+
+    // The file chosen and applied: one box naming it, and nothing written.
+    void ExpectRefusedWhenChosen(const QString& name)
+    {
+        fakes.common.messages.shown.clear();
+        const QHash<QString, QVariant> before = record.ReadRecord();
+        ClickListItem(tab.skinList(), name);
+        QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
+        ASSERT_EQ(fakes.common.messages.shown.size(), 1);
+        EXPECT_TRUE(fakes.common.messages.shown.first().first.contains(name));
+        EXPECT_EQ(record.ReadRecord(), before);
     }
 
     // The tab as the settings window brings it up: loaded, then shown in front.
@@ -205,12 +218,7 @@ TEST_F(SkinTabTest, AFileGoneBeforeItIsSelectedIsRefused)
     Open();
     const QString name = ShippedSkins().at(1).fileName;
     ASSERT_TRUE(QFile::remove(QDir(skinFolder).filePath(name)));
-    const QHash<QString, QVariant> before = record.ReadRecord();
-    ClickListItem(tab.skinList(), name);
-    QTest::mouseClick(&tab.applyButton(), Qt::LeftButton);
-    ASSERT_EQ(fakes.common.messages.shown.size(), 1);
-    EXPECT_TRUE(fakes.common.messages.shown.first().first.contains(name));
-    EXPECT_EQ(record.ReadRecord(), before);
+    ExpectRefusedWhenChosen(name);
 }
 
 TEST_F(SkinTabTest, ASelectionOfNoItemLeavesThePreviewAsItIs)
@@ -333,4 +341,21 @@ TEST_F(SkinTabInWindowTest, TheListIsReadAfreshEachTimeTheTabComesToTheFront)
     // "确定" ends the program as on every tab.
     QTest::mouseClick(&tab.okButton(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A FIFO, a device or a folder among the skins: left out of the list; swapped in for a
+// listed skin, refused at once (a FIFO would have blocked the read) and nothing written.
+TEST_F(SkinTabTest, AFifoDeviceOrFolderIsNotListedAndRefusedWhenSwappedInForASkin)
+{
+    const QString unlisted = QStringLiteral("不是文件.png");
+    ASSERT_TRUE(PutSpecialFile(QDir(skinFolder).filePath(unlisted), SpecialFile::Fifo));
+    Open();
+    EXPECT_FALSE(Titles(tab.skinList()).contains(unlisted));
+
+    for (qsizetype i = 0; i < SpecialFileKinds().size(); ++i) {
+        SCOPED_TRACE(SpecialFileKinds()[i].name);
+        const QString name = ShippedSkins().at(i).fileName;
+        ASSERT_TRUE(PutSpecialFile(QDir(skinFolder).filePath(name), SpecialFileKinds()[i].kind));
+        ExpectRefusedWhenChosen(name);
+    }
 }

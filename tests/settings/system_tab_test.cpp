@@ -6,6 +6,7 @@
 #include "ini_keys.h"
 #include "ini_settings.h"
 #include "internet_time_sync.h"
+#include "screenshots.h"
 #include "settings_record.h"
 #include "system_tab.h"
 #include "temp_run_directory.h"
@@ -399,6 +400,76 @@ TEST_F(SystemTabTest, TickingDaylightSavingMovesTheShownZoneAnHourAndBack)
         EXPECT_EQ(ReadGmt(GmtIni::kLocalZone), c.zone);
         EXPECT_EQ(ZoneBox(*tab).currentText(), c.zone);
     }
+}
+
+// Only the list's entries are taken: typed text that is no entry is never stored, not
+// even by the daylight-saving box, and gives way to the zone shown before.
+TEST_F(SystemTabTest, TypedTextThatIsNoEntryIsNeverStored)
+{
+    const QString mars = QStringLiteral("(GMT+99:00).火星");
+    const auto type = [](SystemTab& tab, const QString& text) {
+        QLineEdit* edit = ZoneBox(tab).lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        // Chinese too, one character a key as an input method hands them over.
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    };
+    const struct {
+        const char* name;
+        QString typed;
+        bool clickDaylightSaving;
+        QString stored;
+    } cases[] = {
+        {"typed, then Enter", mars, false, kBeijing},
+        {"typed, then daylight saving ticked", mars, true,
+         QStringLiteral("(GMT+09:00).北京，重庆，香港特别行政区，乌鲁木齐")},
+        {"a typed entry counts as chosen", kIslamabad, false, kIslamabad},
+        {"an entry's beginning", QStringLiteral("(GMT+05"), false, kBeijing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGmt(GmtIni::kLocalZone, kBeijing);
+        WriteGmt(GmtIni::kLocalDaylightSaving, FlagText(false));
+        auto tab = Open();
+        tab->show();
+        type(*tab, c.typed);
+        if (c.clickDaylightSaving)
+            Click(Box(*tab, "选择框4"));
+        else
+            QTest::keyClick(ZoneBox(*tab).lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(ReadGmt(GmtIni::kLocalZone), c.stored);
+        EXPECT_EQ(ZoneBox(*tab).currentText(), c.stored);
+    }
+}
+
+// A zone longer than the box shows its start, where the offset is, whatever put it there.
+TEST_F(SystemTabTest, TheZoneBoxShowsTheStartOfALongZone)
+{
+    QString longest = kBeijing;
+    for (const QString& zone : ZoneList())
+        if (zone.size() > longest.size())
+            longest = zone;
+    WriteGmt(GmtIni::kLocalZone, longest);
+    WriteGmt(GmtIni::kLocalDaylightSaving, FlagText(false));
+    auto tab = Open();
+    QLineEdit& shown = *ZoneBox(*tab).lineEdit();
+    ASSERT_GT(shown.fontMetrics().horizontalAdvance(longest), shown.width())
+        << "the zone fits: no test";
+    const auto expectStartShown = [&](const char* after) {
+        EXPECT_EQ(shown.cursorPosition(), 0) << after;
+        EXPECT_LT(shown.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << after;
+    };
+    expectStartShown("coming to the front");
+    Click(Box(*tab, "选择框4"));
+    ASSERT_NE(ZoneBox(*tab).currentText(), longest);
+    expectStartShown("ticking daylight saving");
+    SavePicture(tab->grab().toImage(), QStringLiteral("system_tab_zone_after_dst.png"));
+    Click(Box(*tab, "选择框4"));
+    expectStartShown("unticking daylight saving");
+    ChooseZone(*tab, longest);
+    expectStartShown("choosing the zone");
 }
 
 TEST_F(SystemTabTest, ComingToTheFrontShowsTheStoredZoneAndFlag)

@@ -1,5 +1,7 @@
 #include "file_snapshot.h"
 
+#include "regular_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,8 +11,8 @@
 
 QByteArray FileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file;
+    return OpenRegularFile(path, file).ok() ? file.readAll() : QByteArray();
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes)
@@ -36,9 +38,11 @@ FileSnapshot SnapshotFiles(const QString& directory)
                        QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString path = found.next();
-        QFile file(path);
+        QFile file;
+        // A FIFO or device put there by a test is kept by its kind, never read.
+        const RegularFileCheck opened = OpenRegularFile(path, file);
         files.insert(root.relativeFilePath(path),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+                     opened.ok() ? file.readAll() : opened.cause.toUtf8());
     }
     return files;
 }

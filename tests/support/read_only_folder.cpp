@@ -12,7 +12,7 @@ namespace {
 // Sets or clears the immutable flag; false when the file system or the process may not.
 bool SetImmutable(const QString& path, bool immutable)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0)
         return false;
     int flags = 0;

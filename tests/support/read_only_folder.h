@@ -3,9 +3,9 @@
 #include <QFileDevice>
 #include <QString>
 
-// A folder that this process, and the programs it starts, cannot write into while the
-// object lives: its mode without write bits and, for root, whom modes do not stop, the
-// file system's immutable flag. Both are put back as they were at the end.
+// A folder (or a file) that this process, and the programs it starts, cannot write into
+// while the object lives: its mode without write bits and, for root, whom modes do not
+// stop, the file system's immutable flag. Both are put back as they were at the end.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(QString path);
@@ -21,3 +21,6 @@ private:
     QFileDevice::Permissions permissions_;
     bool immutable_ = false;
 };
+
+// A file kept from writes the same way.
+using ReadOnlyFile = ReadOnlyFolder;

@@ -10,12 +10,26 @@
 
 #include <cstdlib>
 
+namespace {
+
+QStringList VisibleWindows(qint64 pid)
+{
+    return RunCommand(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--pid"), QString::number(pid)})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool HasVisibleWindow(qint64 pid)
+{
+    return !VisibleWindows(pid).isEmpty();
+}
+
 QString FindWindow(qint64 pid, const QString& title)
 {
-    const QString ids = RunCommand(QStringLiteral("xdotool"),
-                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                    QStringLiteral("--pid"), QString::number(pid)});
-    for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& id : VisibleWindows(pid)) {
         const QString name
             = RunCommand(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
         if (name.chopped(name.endsWith(u'\n') ? 1 : 0) == title)

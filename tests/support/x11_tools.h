@@ -7,6 +7,8 @@
 
 // The id of a mapped window of that process with exactly that title, or "".
 QString FindWindow(qint64 pid, const QString& title);
+// Whether the process shows any window now, whatever its title.
+bool HasVisibleWindow(qint64 pid);
 // Waits (events running) until such a window shows; "" if none did in time.
 QString WaitForWindow(qint64 pid, const QString& title, int timeoutMs = 15000);
 // Its place and size on the screen; an empty rectangle if it has gone.

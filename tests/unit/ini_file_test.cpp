@@ -1,6 +1,7 @@
 #include "file_snapshot.h"
 #include "gbk.h"
 #include "ini_file.h"
+#include "small_tmpfs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -524,4 +525,66 @@ TEST_F(IniFileTest, AWriterKilledAtAnyMomentNeverBlocksTheNextOrLeavesFilesBehin
     std::printf("%d of %d writers killed while writing; slowest write after a kill: %lld ms\n",
                 killedWhileWriting, kKills, static_cast<long long>(slowestMs));
     EXPECT_EQ(killedWhileWriting, kKills) << "every kill fell among the writes";
+}
+
+// A write on a full disk, tried for real: the child is this test program again, run in a
+// mount namespace of its own over a small tmpfs.
+const char kFullDiskVariable[] = "ZORVANE_INI_FULL_DISK";
+
+TEST(IniFileOnFullDisk, WritesWhenStartedByTheFullDiskTest)
+{
+    const QString folder = qEnvironmentVariable(kFullDiskVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only on the small tmpfs of IniFileTest.AWriteOnAFullDisk…";
+    const QString section = QStringLiteral("beiwanglu");
+    const QString key = QStringLiteral("dakai");
+    const QString file = QDir(folder).filePath(QStringLiteral("Tavik.ini"));
+    ASSERT_TRUE(WriteIni(file, section, key, QStringLiteral("真")));
+    const QByteArray before = FileBytes(file);
+    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
+    ASSERT_TRUE(FillFileSystem(filler));
+    const qint64 full = QFileInfo(filler).size();
+
+    // The first write finds no room for a byte; the second finds room for a part of its
+    // file, which a write that trusts QSaveFile::commit() moves into place cut short.
+    const struct {
+        const char* name;
+        qint64 freeBytes;
+        QString value;
+    } cases[] = {
+        {"no byte free", 0, QStringLiteral("假")},
+        {"a page free, the new file needs two", 4096, QString(3000, u'北')},
+    };
+    for (const auto& write : cases) {
+        SCOPED_TRACE(write.name);
+        ASSERT_TRUE(QFile::resize(filler, full - write.freeBytes));
+        EXPECT_FALSE(WriteIni(file, section, key, write.value));
+        EXPECT_EQ(FileBytes(file), before) << "the old bytes kept";
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.sort();
+        EXPECT_EQ(left, (QStringList{QStringLiteral("Tavik.ini"), QStringLiteral("filler")}))
+            << "no temporary or lock file left";
+    }
+
+    ASSERT_TRUE(QFile::remove(filler));
+    EXPECT_TRUE(WriteIni(file, section, key, QStringLiteral("假"))) << "room again";
+    EXPECT_EQ(ReadIni(file, section, key), QStringLiteral("假"));
+}
+
+TEST(IniFileTestOnFullDisk, AWriteOnAFullDiskFailsAndKeepsTheOldBytes)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kFullDiskVariable), mountPoint.path());
+    const SmallTmpfsRun run
+        = RunOnSmallTmpfs(mountPoint.path(), 64 * 1024, QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--gtest_filter=IniFileOnFullDisk.*")}, environment);
+    if (!run.refused.isEmpty())
+        GTEST_SKIP() << "no small tmpfs here: " << run.refused.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("No space left on device")))
+        << "the cause logged:\n"
+        << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("[  SKIPPED ]"))) << run.output.toStdString();
 }

@@ -4,12 +4,14 @@
 #include "record_file.h"
 
 #include "read_only_folder.h"
+#include "small_tmpfs_rerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -753,6 +755,132 @@ TEST_F(RecordFileTest, FourProcessesShareOneFileWithoutLosingOrRefusingAWrite)
     ASSERT_TRUE(file.Open(path(), kPassword));
     for (const QString& name : kCounterFields)
         EXPECT_EQ(file.ReadField(name), QVariant(kWritesPerWriter)) << name.toStdString();
+}
+
+// Every write the file refuses, each tried on the same store: false, the cause, and the
+// store as it was.
+struct RefusedWrite {
+    const char* name;
+    std::function<bool(RecordFile&)> write;
+};
+
+const RefusedWrite kRefusedWrites[] = {
+    {"one field", [](RecordFile& store) { return store.WriteField(kText, QStringLiteral("新")); }},
+    {"several fields",
+     [](RecordFile& store) {
+         return store.WriteFields({{kNumber, 9}, {kText, QString(3000, u'北')}, {kFlag, true}});
+     }},
+    {"a new record", [](RecordFile& store) { return store.AppendRecord(); }},
+    {"a new record with its values",
+     [](RecordFile& store) {
+         return store.AppendRecordWith({{kText, QStringLiteral("另一条")}, {kNumber, 2}});
+     }},
+    {"a deletion mark", [](RecordFile& store) { return store.MarkDeleted(); }},
+};
+
+// What the store holds, to tell that a refused write changed nothing.
+QList<StoredRecord> Content(const QString& path)
+{
+    RecordFile reader;
+    EXPECT_TRUE(reader.Open(path, kPassword)) << reader.lastError().toStdString();
+    return reader.ReadAllRecords({kFlag, kNumber, kText});
+}
+
+void ExpectEveryWriteRefused(RecordFile& store, WriteFailure cause, const char* logged)
+{
+    for (const RefusedWrite& refused : kRefusedWrites) {
+        SCOPED_TRACE(refused.name);
+        ASSERT_TRUE(store.GoFirst());
+        EXPECT_FALSE(refused.write(store));
+        EXPECT_EQ(store.writeFailure(), cause);
+        EXPECT_TRUE(store.lastError().contains(QString::fromLatin1(logged)))
+            << store.lastError().toStdString();
+    }
+}
+
+TEST_F(RecordFileTest, EveryWriteToAReadOnlyFileFailsForThatAndChangesNothing)
+{
+    const QString file = storeWithTexts({QStringLiteral("旧")});
+    const QList<StoredRecord> before = Content(file);
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.holds())
+        GTEST_SKIP() << "the file could not be made read-only here";
+    RecordFile store;
+    ASSERT_TRUE(store.Open(file, kPassword)) << store.lastError().toStdString();
+    ExpectEveryWriteRefused(store, WriteFailure::NoWriteAccess, "readonly");
+    EXPECT_EQ(StoreWriteFailureText(QStringLiteral("设置"), store.writeFailure()),
+              QStringLiteral("没有写入记录文件的权限，设置未保存。"));
+    EXPECT_EQ(store.ReadAllRecords({kFlag, kNumber, kText}).size(), before.size());
+    EXPECT_EQ(store.ReadText(kText), QStringLiteral("旧"));
+}
+
+// A full disk, tried for real: the child is this test program again, run in a mount
+// namespace of its own over a small tmpfs.
+const char kFullDiskVariable[] = "ZORVANE_STORE_FULL_DISK";
+
+TEST(RecordFileOnFullDisk, RunsWhenStartedByTheFullDiskTest)
+{
+    const QString folder = qEnvironmentVariable(kFullDiskVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only on the small tmpfs of RecordFileTest.OnAFullDisk…";
+    const QString file = QDir(folder).filePath(QStringLiteral("store.edb"));
+    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
+    ASSERT_TRUE(RecordFile::Create(file, kPassword, kFields));
+    {
+        RecordFile store;
+        ASSERT_TRUE(store.Open(file, kPassword));
+        ASSERT_TRUE(store.AppendRecordWith({{kText, QStringLiteral("旧")}, {kNumber, 1}}));
+    }
+    const QList<StoredRecord> before = Content(file);
+
+    // A program that had the file open before the disk filled up: its reads go on, every
+    // write fails as a full disk and leaves the file as it was.
+    {
+        RecordFile store;
+        ASSERT_TRUE(store.Open(file, kPassword));
+        ASSERT_TRUE(FillFileSystem(filler));
+        ExpectEveryWriteRefused(store, WriteFailure::DiskFull, "full");
+        EXPECT_EQ(StoreWriteFailureText(QStringLiteral("备忘信息"), store.writeFailure()),
+                  QStringLiteral("磁盘已满，备忘信息未保存。"));
+        ASSERT_TRUE(store.GoFirst());
+        EXPECT_EQ(store.ReadText(kText), QStringLiteral("旧"));
+        EXPECT_FALSE(store.IsMarkedDeleted());
+    }
+
+    // Opened on the full disk, it cannot make its journal's files: a full disk, not a
+    // damaged file.
+    ASSERT_TRUE(FillFileSystem(filler)); // what the last close freed
+    RecordFile late;
+    EXPECT_FALSE(late.Open(file, kPassword));
+    EXPECT_EQ(late.openFailure(), OpenFailure::DiskFull) << late.lastError().toStdString();
+    EXPECT_TRUE(StoreOpenFailureText(file, late.openFailure()).endsWith(u"磁盘已满，无法打开。"));
+
+    // Room again: the same writes work, on the file as it was.
+    ASSERT_TRUE(QFile::remove(filler));
+    EXPECT_EQ(Content(file).size(), before.size());
+    ASSERT_TRUE(late.Open(file, kPassword)) << late.lastError().toStdString();
+    EXPECT_EQ(late.ReadText(kText), QStringLiteral("旧"));
+    for (const RefusedWrite& write : kRefusedWrites) {
+        SCOPED_TRACE(write.name);
+        ASSERT_TRUE(late.GoFirst());
+        EXPECT_TRUE(write.write(late)) << late.lastError().toStdString();
+        EXPECT_EQ(late.writeFailure(), WriteFailure::None);
+    }
+}
+
+TEST_F(RecordFileTest, OnAFullDiskEveryWriteFailsForThatTheFileStaysAndTheOpenSaysSo)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zorvane.*=true"));
+    const SmallTmpfsRun run = RerunOnSmallTmpfs(
+        kFullDiskVariable, 256 * 1024, QStringLiteral("RecordFileOnFullDisk.*"), environment);
+    if (!run.refused.isEmpty())
+        GTEST_SKIP() << "no small tmpfs here: " << run.refused.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("not written: database error in")))
+        << "each refusal logged with SQLite's cause:\n"
+        << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("[  SKIPPED ]"))) << run.output.toStdString();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // make_lunar_table <lunar-months.tsv> <lunar_table.cpp>
 // Writes the compact lunar table that the core library compiles in, from the month list.
 #include "lunar_table_source.h"
+#include "saved_file.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -20,11 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make_lunar_table: %s\n", qPrintable(error));
         return 1;
     }
-    QSaveFile output(QString::fromLocal8Bit(argv[2]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(*source) != source->size()
-        || !output.commit()) {
-        std::fprintf(stderr, "make_lunar_table: cannot write %s: %s\n", argv[2],
-                     qPrintable(output.errorString()));
+    if (!SaveFileBytes(QString::fromLocal8Bit(argv[2]), *source, &error)) {
+        std::fprintf(stderr, "make_lunar_table: cannot write %s: %s\n", argv[2], qPrintable(error));
         return 1;
     }
     return 0;

@@ -2,13 +2,13 @@
 
 #include "image_files.h"
 #include "pictures.h"
+#include "saved_file.h"
 #include "skins.h"
 #include "sounds.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -18,9 +18,9 @@ bool WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes,
         *error = QStringLiteral("cannot make %1").arg(folder.path());
         return false;
     }
-    QSaveFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    const QString path = folder.filePath(name);
+    if (QString cause; !SaveFileBytes(path, bytes, &cause)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, cause);
         return false;
     }
     return true;

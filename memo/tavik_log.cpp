@@ -1,0 +1,3 @@
+#include "tavik_log.h"
+
+Q_LOGGING_CATEGORY(lcTavik, "zorvane.tavik")
