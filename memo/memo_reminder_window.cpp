@@ -9,10 +9,10 @@
 #include "platform/program_icon.h"
 #include "platform/services.h"
 #include "platform/window_runtime.h"
+#include "run_directory.h"
 #include "sounds.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +75,6 @@ MemoReminderWindow::MemoReminderWindow(RecordFile& memos, int firedMemoRecord, S
     , firedMemoRecord_(firedMemoRecord)
     , services_(services)
     , openEditor_(std::move(openEditor))
-    , musicFile_(QDir::tempPath() + QStringLiteral("/Tavik-XXXXXX.wav"))
 {
     setObjectName(QStringLiteral("MemoReminderWindow"));
     setWindowIcon(ProgramIcon());
@@ -158,12 +157,8 @@ void MemoReminderWindow::showEvent(QShowEvent* event)
     if (musicStarted_)
         return;
     musicStarted_ = true;
-    // The tune plays once; the player plays files, so it is written out first.
-    const QByteArray music = MemoReminderMusicWav();
-    if (musicFile_.open() && musicFile_.write(music) == music.size()) {
-        musicFile_.close();
-        services_.sounds.PlaySoundFile(musicFile_.fileName());
-    }
+    // The tune plays once, from the file the build made beside the program.
+    services_.sounds.PlaySoundFile(RunDirectory::OfThisProgram().file(kMemoReminderMusicFile));
 }
 
 void MemoReminderWindow::keyPressEvent(QKeyEvent* event)

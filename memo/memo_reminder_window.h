@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QTemporaryFile>
 
 #include <functional>
 
@@ -53,7 +52,6 @@ private:
     const int firedMemoRecord_;
     Services& services_;
     OpenEditor openEditor_;
-    QTemporaryFile musicFile_;
     bool musicStarted_ = false;
 
     QLabel* 时间标签_;

@@ -16,6 +16,11 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libfluidsynth3 timgm6mb-soundfont
   # The tests encode their MP3 and WMA ringtones with gst-launch-1.0.
   gstreamer1.0-tools
+  # The short sounds (chimes, the reminder's tune, the warning, the lunar music) play
+  # through a player of ours on PulseAudio's client library; the tests and benchmarks
+  # start a PulseAudio server of their own, and put the clock just before an hour
+  # through libfaketime.
+  libpulse-dev pulseaudio faketime
   libsqlite3-dev
   libgtest-dev libbenchmark-dev
   # The fuzz targets: clang with libFuzzer and the sanitizers (it links Qt with libstdc++).

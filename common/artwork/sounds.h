@@ -32,5 +32,6 @@ QByteArray FarlowWarningWav();
 QByteArray LunarCalendarMusicWav();
 inline constexpr char16_t kLunarCalendarMusicFile[] = u"sound/农历.wav";
 
-// The memo reminder's tune, about 15 seconds, mono.
+// The memo reminder's tune, about 15 seconds, mono, and where it lies in the run directory.
 QByteArray MemoReminderMusicWav();
+inline constexpr char16_t kMemoReminderMusicFile[] = u"sound/Tavik.wav";

@@ -10,7 +10,6 @@
 #include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -35,45 +34,52 @@ public:
     }
 };
 
-// Plays through the sound module beside the program, loaded at the first sound (see
-// common/sound). Without the module, sounds are left out and that is said once.
-class ModuleSoundPlayer final : public SoundPlayer {
+// Plays each sound in a player program of its own beside this one (common/sound), which
+// exits at the sound's end: the audio libraries, their threads and buffers never stay in
+// a program that runs all day. One sound at a time: a new one replaces one still playing.
+class ChildProcessSoundPlayer final : public SoundPlayer {
 public:
+    ~ChildProcessSoundPlayer() override { StopSounds(); }
+
     void PlaySoundFile(const QString& path) override
     {
-        // The player opens the file by its path and would wait on a FIFO for good. A
-        // sound that is missing is left out without a word, as it always was.
-        if (!CheckRegularFile(path).ok())
+        // A FIFO or other special file is said by the check and left out; a file that is
+        // missing or no sound the player says.
+        if (CheckRegularFile(path).refusal == RegularFileCheck::Refusal::NotRegular)
             return;
-        if (!loaded_)
-            load();
-        if (player_)
-            player_->PlaySoundFile(path);
+        StopSounds();
+        player_ = std::make_unique<QProcess>();
+        player_->setProgram(QCoreApplication::applicationDirPath()
+                            + QStringLiteral("/zorvane_sound"));
+        player_->setArguments({path});
+        // What it cannot play it says on this program's error output, as this program would.
+        player_->setProcessChannelMode(QProcess::ForwardedChannels);
+        player_->setStandardInputFile(QProcess::nullDevice());
+        QProcess* player = player_.get();
+        QObject::connect(
+            player, &QProcess::errorOccurred, player, [this, player](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart && !saidNoPlayer_) {
+                    saidNoPlayer_ = true;
+                    qCWarning(lcPlatform, "no sounds: %ls", qUtf16Printable(player->errorString()));
+                }
+            });
+        player_->start();
     }
 
     void StopSounds() override
     {
-        if (player_)
-            player_->StopSounds();
+        if (player_ && player_->state() != QProcess::NotRunning) {
+            player_->kill();
+            player_->waitForFinished(kStopWaitMs);
+        }
+        player_.reset();
     }
 
 private:
-    void load()
-    {
-        loaded_ = true;
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zorvane_sound"));
-        using Create = SoundPlayer* (*)();
-        const auto create = reinterpret_cast<Create>(module.resolve("ZorvaneCreateSoundPlayer"));
-        if (create == nullptr) {
-            qCWarning(lcPlatform, "no sounds: %ls", qUtf16Printable(module.errorString()));
-            return;
-        }
-        // The module stays loaded for the program's life: QLibrary does not unload it.
-        player_.reset(create());
-    }
+    static constexpr int kStopWaitMs = 1000;
 
-    bool loaded_ = false;
-    std::unique_ptr<SoundPlayer> player_;
+    std::unique_ptr<QProcess> player_;
+    bool saidNoPlayer_ = false;
 };
 
 class SystemShutdownRequester final : public ShutdownRequester {
@@ -145,7 +151,7 @@ public:
 struct SystemServices::Implementations {
     SystemTime time;
     DetachedProgramStarter programs;
-    ModuleSoundPlayer sounds;
+    ChildProcessSoundPlayer sounds;
     SystemShutdownRequester shutdown;
     WidgetMessageBoxes messages;
     DesktopFileOpener files;

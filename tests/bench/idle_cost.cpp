@@ -1,10 +1,12 @@
-// idle_cost_bench [--seconds N] [--digital]: what the real clock costs while it only
-// shows the time, held against the smallest Qt clock (minimal_clock) running beside it
-// on the same display ($DISPLAY) over the same seconds, so both see the same machine.
-// Start-up is left out: sampling begins once both have shown a window and settled.
+// idle_cost_bench [--seconds N] [--digital] [--programs DIR]: what the real clock costs
+// while it only shows the time, held against the smallest Qt clock (minimal_clock)
+// running beside it on the same display ($DISPLAY) over the same seconds, so both see
+// the same machine. Start-up is left out: sampling begins once both have shown a window
+// and settled. With --chimes N, the clock alone around N hourly chimes (chime_cost.h).
+#include "bench_programs.h"
+#include "chime_cost.h"
 #include "idle_cost_report.h"
 #include "idle_run_directory.h"
-#include "installed_program.h"
 #include "process_usage.h"
 
 #include <QCommandLineParser>
@@ -18,13 +20,14 @@
 
 namespace {
 
-constexpr int kWindowTimeoutMs = 15000;
 constexpr int kSettleMs = 3000;
 constexpr int kSampleIntervalMs = 1000;
 
 struct Options {
     int seconds = 60;
     bool digitalStrip = false;
+    int chimes = 0;
+    QString programsFrom = QStringLiteral(ZORVANE_RUN_DIR);
 };
 
 bool ParseOptions(const QCoreApplication& application, Options* options)
@@ -38,59 +41,25 @@ bool ParseOptions(const QCoreApplication& application, Options* options)
                                      QStringLiteral("N"), QStringLiteral("60"));
     const QCommandLineOption digital(QStringLiteral("digital"),
                                      QStringLiteral("Run the clock with its digital strip open."));
-    parser.addOptions({seconds, digital});
+    const QCommandLineOption chimes(
+        QStringLiteral("chimes"),
+        QStringLiteral("Instead, read the clock around N hourly chimes on a fake clock."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption programs(
+        QStringLiteral("programs"), QStringLiteral("Take the programs from another run directory."),
+        QStringLiteral("DIR"), options->programsFrom);
+    parser.addOptions({seconds, digital, chimes, programs});
     parser.process(application);
     bool number = false;
+    bool chimeNumber = false;
     options->seconds = parser.value(seconds).toInt(&number);
     options->digitalStrip = parser.isSet(digital);
-    if (!number || options->seconds <= 0) {
-        std::fprintf(stderr, "idle_cost_bench: --seconds takes a positive whole number\n");
+    options->chimes = parser.value(chimes).toInt(&chimeNumber);
+    options->programsFrom = parser.value(programs);
+    if (!number || options->seconds <= 0 || !chimeNumber || options->chimes < 0) {
+        std::fprintf(stderr,
+                     "idle_cost_bench: --seconds and --chimes take positive whole numbers\n");
         return false;
-    }
-    return true;
-}
-
-// Started in its own folder with the platform fixed to X, so both clocks draw the same way;
-// their output would only cut into the table.
-std::unique_ptr<QProcess> StartProgram(const QString& program, const QString& directory)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(program);
-    process->setWorkingDirectory(directory);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process->setProcessEnvironment(environment);
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start();
-    if (!process->waitForStarted(10000)) {
-        std::fprintf(stderr, "idle_cost_bench: cannot start %s\n", qPrintable(program));
-        return nullptr;
-    }
-    return process;
-}
-
-bool HasVisibleWindow(qint64 pid)
-{
-    return !RunCommand(QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(pid)})
-                .trimmed()
-                .isEmpty();
-}
-
-bool WaitForWindows(const QList<qint64>& pids)
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (qint64 pid : pids) {
-        while (!HasVisibleWindow(pid)) {
-            if (waited.elapsed() > kWindowTimeoutMs) {
-                std::fprintf(stderr, "idle_cost_bench: process %lld showed no window\n", pid);
-                return false;
-            }
-            QThread::msleep(200);
-        }
     }
     return true;
 }
@@ -163,12 +132,6 @@ IdleCost CostOf(const QString& name, const ProcessSamples& samples, double secon
     return cost;
 }
 
-void Stop(QProcess& process)
-{
-    process.kill();
-    process.waitForFinished(5000);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,21 +146,23 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    IdleRunDirectory run;
+    IdleRunDirectory run(options.programsFrom);
     QString error;
     if (!run.prepare(options.digitalStrip, &error)) {
         std::fprintf(stderr, "idle_cost_bench: %s\n", qPrintable(error));
         return 1;
     }
+    if (options.chimes > 0)
+        return RunChimeCost(run, options.chimes);
     const std::unique_ptr<QProcess> clock
-        = StartProgram(run.path() + QStringLiteral("/clock"), run.path());
+        = StartBenchProgram(run.path() + QStringLiteral("/clock"), run.path());
     const std::unique_ptr<QProcess> minimal
-        = StartProgram(QStringLiteral(IDLE_COST_MINIMAL_CLOCK), run.path());
+        = StartBenchProgram(QStringLiteral(IDLE_COST_MINIMAL_CLOCK), run.path());
     if (!clock || !minimal)
         return 1;
     const qint64 clockPid = clock->processId();
     const qint64 minimalPid = minimal->processId();
-    bool measured = WaitForWindows({clockPid, minimalPid});
+    bool measured = WaitForBenchWindows({clockPid, minimalPid});
     if (measured)
         QThread::msleep(kSettleMs);
 
@@ -207,8 +172,8 @@ int main(int argc, char** argv)
     measured = measured
         && SampleWindow(clockPid, minimalPid, options.seconds, &clockSamples, &minimalSamples,
                         &seconds);
-    Stop(*clock);
-    Stop(*minimal);
+    StopBenchProgram(*clock);
+    StopBenchProgram(*minimal);
     if (!measured)
         return 1;
 

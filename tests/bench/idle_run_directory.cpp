@@ -52,14 +52,15 @@ bool CopyShippedFiles(const QString& from, const QString& to, QString* error)
 
 } // namespace
 
-IdleRunDirectory::IdleRunDirectory()
-    : runDirectory_(directory_.path())
+IdleRunDirectory::IdleRunDirectory(QString programsFrom)
+    : programsFrom_(std::move(programsFrom))
+    , runDirectory_(directory_.path())
 {
 }
 
 bool IdleRunDirectory::prepare(bool digitalStrip, QString* error)
 {
-    const QString built = QStringLiteral(ZORVANE_RUN_DIR);
+    const QString& built = programsFrom_;
     if (!directory_.isValid()) {
         *error = QStringLiteral("no temporary directory");
         return false;
@@ -80,7 +81,7 @@ bool IdleRunDirectory::prepare(bool digitalStrip, QString* error)
         return false;
     }
     using namespace SettingsField;
-    if (!settings.WriteField(kMemoOption, false)
+    if (!settings.WriteField(kMemoOption, false) || !settings.WriteField(kAlarmOption, false)
         || !settings.WriteField(kDigitalClockOption, digitalStrip)) {
         *error = QStringLiteral("cannot write the settings");
         return false;

@@ -1,13 +1,15 @@
 // memo_idle_cost_bench [--seconds N] [--memos N]: what the real memo watcher costs while
 // it only scans, with N memos (default 1,000, none due) beside a watcher of an empty memo
 // file, both started side by side from run directories of their own over the same
-// seconds. Start-up is left out: sampling begins once both have settled.
+// seconds. Start-up is left out: sampling begins once both have settled. With
+// --reminder [--programs DIR], one watcher around a reminder instead (reminder_cost.h).
 #include "ini_settings.h"
 #include "memo_dates.h"
 #include "memo_record.h"
 #include "process_usage.h"
 #include "program_copy.h"
 #include "record_file.h"
+#include "reminder_cost.h"
 #include "temp_run_directory.h"
 
 #include <QCommandLineParser>
@@ -80,8 +82,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption memosOption(QStringLiteral("memos"),
                                          QStringLiteral("Memos in the watched file."),
                                          QStringLiteral("N"), QStringLiteral("1000"));
-    parser.addOptions({secondsOption, memosOption});
+    const QCommandLineOption reminderOption(
+        QStringLiteral("reminder"),
+        QStringLiteral("Instead, read one Tavik around a reminder, on $DISPLAY."));
+    const QCommandLineOption programsOption(
+        QStringLiteral("programs"),
+        QStringLiteral("With --reminder, take the programs from another run directory."),
+        QStringLiteral("DIR"), QStringLiteral(ZORVANE_RUN_DIR));
+    parser.addOptions({secondsOption, memosOption, reminderOption, programsOption});
     parser.process(application);
+    if (parser.isSet(reminderOption))
+        return RunReminderCost(parser.value(programsOption));
     const int seconds = parser.value(secondsOption).toInt();
     const int memoCount = parser.value(memosOption).toInt();
     if (seconds <= 0 || memoCount < 0) {

@@ -27,19 +27,21 @@ quint64 StatusNumber(const QByteArray& status, const QByteArray& key)
     return 0;
 }
 
-// utime plus stime in clock ticks. The command name in parentheses may hold spaces,
-// so the fields are counted from the last ')': state is the first after it, utime the
-// twelfth, stime the thirteenth (fields 3, 14 and 15 of proc(5)).
-bool ReadCpuTicks(qint64 pid, quint64* ticks)
+// utime plus stime in clock ticks, and cutime plus cstime (its waited-for children's).
+// The command name in parentheses may hold spaces, so the fields are counted from the
+// last ')': state is the first after it, utime the twelfth, stime the thirteenth, then
+// cutime and cstime (fields 3 and 14 to 17 of proc(5)).
+bool ReadCpuTicks(qint64 pid, quint64* ticks, quint64* childTicks)
 {
     const QByteArray stat = ReadProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
     const qsizetype close = stat.lastIndexOf(')');
     if (close < 0)
         return false;
     const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    if (fields.size() < 13)
+    if (fields.size() < 15)
         return false;
     *ticks = fields[11].toULongLong() + fields[12].toULongLong();
+    *childTicks = fields[13].toULongLong() + fields[14].toULongLong();
     return true;
 }
 
@@ -89,10 +91,12 @@ ProcessUsage ReadProcessUsage(qint64 pid)
 {
     ProcessUsage usage;
     quint64 ticks = 0;
-    if (!ReadCpuTicks(pid, &ticks))
+    quint64 childTicks = 0;
+    if (!ReadCpuTicks(pid, &ticks, &childTicks))
         return usage;
-    static const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
-    usage.cpuMs = static_cast<double>(ticks) * 1000.0 / ticksPerSecond;
+    static const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    usage.cpuMs = static_cast<double>(ticks) * msPerTick;
+    usage.childCpuMs = static_cast<double>(childTicks) * msPerTick;
     const QByteArray status = ReadProcFile(QStringLiteral("/proc/%1/status").arg(pid));
     usage.residentMb = static_cast<double>(StatusNumber(status, "VmRSS")) / 1024.0;
     usage.threads = ReadThreads(pid);
@@ -119,6 +123,7 @@ ProcessUsage UsageBetween(const ProcessUsage& before, const ProcessUsage& after)
 {
     ProcessUsage between = after;
     between.cpuMs = after.cpuMs - before.cpuMs;
+    between.childCpuMs = after.childCpuMs - before.childCpuMs;
     for (ThreadUsage& change : between.threads) {
         for (const ThreadUsage& earlier : before.threads) {
             if (earlier.tid == change.tid) {

@@ -21,6 +21,7 @@ struct ThreadUsage {
 struct ProcessUsage {
     bool valid = false;
     double cpuMs = 0.0; // user plus system time of every thread, in clock ticks
+    double childCpuMs = 0.0; // the same of its children that ended and were waited for
     double residentMb = 0.0; // VmRSS
     QList<ThreadUsage> threads;
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The sound module the programs load beside themselves.
-void CopySoundModuleInto(const TempRunDirectory& run)
+// The sound player the programs start beside themselves.
+void CopySoundPlayerInto(const TempRunDirectory& run)
 {
     const QDir built(QStringLiteral(ZORVANE_RUN_DIR));
     for (const QString& name : built.entryList({QStringLiteral("*zorvane_sound*")}, QDir::Files)) {
@@ -25,6 +25,6 @@ QString CopyProgramInto(const TempRunDirectory& run, const QString& programName)
     if (!QFile::copy(built, copy))
         return {};
     QFile::setPermissions(copy, QFile::permissions(built));
-    CopySoundModuleInto(run);
+    CopySoundPlayerInto(run);
     return copy;
 }

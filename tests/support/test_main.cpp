@@ -15,6 +15,9 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "xcb");
         }
     }
+    // A test that needs a sound server starts its own (sound_server.h): nothing a test
+    // starts may have PulseAudio's client library start one for the user.
+    qputenv("PULSE_CLIENTCONFIG", ZORVANE_PULSE_CLIENT_CONFIG);
     // CTest lists the cases before running them, with no display at hand.
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--gtest_list_tests") == 0)

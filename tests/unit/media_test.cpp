@@ -303,7 +303,7 @@ TEST(Score, ReadsNotesChordsAndRestsAndRefusesAMisspeltScore)
     EXPECT_TRUE(ParseScore(u"C4+ D4").isEmpty());
 }
 
-TEST(ShippedMedia, LaysOutSkinsChimesRingtonesAndTrayIcon)
+TEST(ShippedMedia, LaysOutSkinsChimesRingtonesMusicAndTrayIcon)
 {
     QTemporaryDir run;
     ASSERT_TRUE(run.isValid());
@@ -333,6 +333,8 @@ TEST(ShippedMedia, LaysOutSkinsChimesRingtonesAndTrayIcon)
     for (const Ringtone& ringtone : ShippedRingtones())
         EXPECT_EQ(read(QStringLiteral("music/") + ringtone.fileName), ringtone.wav);
     EXPECT_EQ(read(QString::fromUtf16(kLunarCalendarMusicFile)), LunarCalendarMusicWav());
+    EXPECT_EQ(read(QString::fromUtf16(kMemoReminderMusicFile)), MemoReminderMusicWav())
+        << "the reminder plays its tune from the run directory";
 
     QImageReader icon(run.filePath(QStringLiteral("time.ico")));
     ASSERT_TRUE(icon.canRead()) << icon.errorString().toStdString();

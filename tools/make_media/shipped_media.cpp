@@ -26,6 +26,13 @@ bool WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes,
     return true;
 }
 
+// A file at a path relative to the run directory, such as "sound/农历.wav".
+bool WriteRunFile(const QDir& run, QStringView relative, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo file(run.filePath(relative.toString()));
+    return WriteFile(QDir(file.path()), file.fileName(), bytes, error);
+}
+
 } // namespace
 
 bool WriteShippedMedia(const QString& runDirectory, QString* error)
@@ -54,8 +61,8 @@ bool WriteShippedMedia(const QString& runDirectory, QString* error)
             return false;
     }
 
-    const QFileInfo music(run.filePath(QString::fromUtf16(kLunarCalendarMusicFile)));
-    if (!WriteFile(QDir(music.path()), music.fileName(), LunarCalendarMusicWav(), error))
+    if (!WriteRunFile(run, kLunarCalendarMusicFile, LunarCalendarMusicWav(), error)
+        || !WriteRunFile(run, kMemoReminderMusicFile, MemoReminderMusicWav(), error))
         return false;
 
     return WriteFile(run, QStringLiteral("time.ico"), IcoBytes(TrayIconImages()), error);
