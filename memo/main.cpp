@@ -7,6 +7,7 @@
 #include "only_watcher.h"
 #include "platform/gui_platform.h"
 #include "platform/qt_chinese_texts.h"
+#include "platform/resident_file_pages.h"
 #include "platform/services.h"
 #include "platform/termination_signals.h"
 #include "platform/window_runtime.h"
@@ -40,12 +41,18 @@ int main(int argc, char** argv)
     }
     RecordFile* memos = nullptr;
     // The scan waits in the reminder, and the reminder in the edit window it opens.
+    // A reminder comes seldom and its drawing (Chinese fonts, Qt's drawing code) costs
+    // Tavik a third of its memory again; what it brought in is let go of once it closed.
     tavik::MemoCheckWindow window(runDirectory, services.time, [&](int fired) {
-        tavik::MemoReminderWindow reminder(*memos, fired, services, [&] {
-            tavik::MemoEditWindow editor(*memos, fired, services);
-            LoadWindow(editor);
-        });
-        LoadWindow(reminder);
+        const ResidentFilePages beforeTheReminder = ResidentFilePages::Now();
+        {
+            tavik::MemoReminderWindow reminder(*memos, fired, services, [&] {
+                tavik::MemoEditWindow editor(*memos, fired, services);
+                LoadWindow(editor);
+            });
+            LoadWindow(reminder);
+        }
+        LetGoOfWhatAWindowLeft(beforeTheReminder);
     });
     memos = &window.memos();
     // A memo file that did not open is said once, from the event loop, so that the run

@@ -1,12 +1,14 @@
 // The real memo watcher under a clock of the test's own (libfaketime: the time stands
 // still at what the test writes into a file, while timers run on real time), so minutes
 // pass in a moment: a memo whose whole minute passes while another reminder is open, or
-// while the watcher is stopped, is shown as soon as the watcher can.
+// while the watcher is stopped, is shown as soon as the watcher can; and a reminder after
+// another is drawn the same though the first one's pages were let go of.
 #include "eventually.h"
 #include "ini_settings.h"
 #include "memo_dates.h"
 #include "memo_record.h"
 #include "program_copy.h"
+#include "screenshots.h"
 #include "temp_run_directory.h"
 #include "text_shapes.h"
 #include "x11_tools.h"
@@ -32,6 +34,7 @@ namespace {
 const QString kReminderTitle = QStringLiteral("Tavik");
 const QDate kDay(2026, 6, 1);
 const QString kLongText = QStringLiteral("第二条备忘信息北京开会记得带资料");
+const QRect kTextPlace(34, 80, 208, 192);
 
 class TavikMissedMinute : public ::testing::Test {
 protected:
@@ -103,12 +106,35 @@ protected:
         return false;
     }
 
+    static QImage Shot(const QString& window)
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+    }
+
     // The orange shapes of the memo text in a reminder.
     static int TextShapesIn(const QString& window)
     {
-        const QImage shot
-            = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
-        return CountTextShapes(shot, QRect(34, 80, 208, 192), IsOrangeText).shapes;
+        return CountTextShapes(Shot(window), kTextPlace, IsOrangeText).shapes;
+    }
+
+    // The watcher's resident pages of files (its code, libraries and fonts), in kB.
+    qint64 residentFileKb() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(watcher.processId()));
+        if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("RssFile:"))
+                return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
+
+    // Answers the reminder by its button and waits until it has gone.
+    void answer(const QString& window) const
+    {
+        const QRect place = WindowGeometry(window);
+        ClickAt(place.x() + 318 + 50, place.y() + 284 + 15, 1);
+        ASSERT_EVENTUALLY(FindWindow(watcher.processId(), kReminderTitle).isEmpty(), 5000);
     }
 
     TempRunDirectory run;
@@ -180,6 +206,39 @@ TEST_F(TavikMissedMinute, MemoWhoseMinutePassedWhileTheWatcherWasStoppedComesAtC
     const QString reminder = WaitForWindow(watcher.processId(), kReminderTitle, 1000);
     std::printf("the missed memo was shown %lld ms after SIGCONT\n", continued.elapsed());
     ASSERT_FALSE(reminder.isEmpty()) << "no reminder within a second of SIGCONT";
+}
+
+TEST_F(TavikMissedMinute, ReminderAfterAnotherDrawsTheSameAndEachLeavesNoPagesBehind)
+{
+    addMemo(QStringLiteral("每一天"), 8, 5, kLongText, true);
+    addMemo(QStringLiteral("每一天"), 8, 6, kLongText, true);
+    setTime(QTime(8, 4, 58));
+    startWatcher();
+    // Settled: its memo file open and a few scans done.
+    ASSERT_EVENTUALLY(HoldsOpen(watcher.processId(), memos.path()), 10000);
+    QTest::qWait(1200);
+    const qint64 idleKb = residentFileKb();
+    ASSERT_GT(idleKb, 0);
+
+    QImage texts[2];
+    for (int i = 0; i < 2; ++i) {
+        setTime(QTime(8, 5 + i, 0));
+        const QString reminder = WaitForWindow(watcher.processId(), kReminderTitle, 10000);
+        ASSERT_FALSE(reminder.isEmpty()) << "no reminder " << i + 1;
+        ASSERT_EVENTUALLY(TextShapesIn(reminder) > static_cast<int>(kLongText.size()) + 3, 2000);
+        const QImage shot = Shot(reminder);
+        std::printf(
+            "screenshot: %s\n",
+            qPrintable(SavePicture(shot, QStringLiteral("tavik_reminder_%1.png").arg(i + 1))));
+        texts[i] = shot.copy(kTextPlace);
+        const qint64 openKb = residentFileKb();
+        answer(reminder);
+        // What the drawing mapped in goes with the window; what the idle watcher had stays.
+        ASSERT_EVENTUALLY(residentFileKb() < idleKb + 1024, 3000);
+        std::printf("reminder %d: resident file pages %lld kB idle, %lld kB open, %lld kB after\n",
+                    i + 1, idleKb, openKb, residentFileKb());
+    }
+    EXPECT_EQ(texts[1], texts[0]) << "the second reminder's text is drawn otherwise";
 }
 
 } // namespace
