@@ -18,8 +18,8 @@ packages=(
   gstreamer1.0-tools
   # The short sounds (chimes, the reminder's tune, the warning, the lunar music) play
   # through a player of ours on PulseAudio's client library; the tests and benchmarks
-  # start a PulseAudio server of their own, and put the clock just before an hour
-  # through libfaketime.
+  # start a PulseAudio server of their own, and put the clock just before an hour (and
+  # the memo watcher's end-to-end tests past a minute) through libfaketime.
   libpulse-dev pulseaudio faketime
   libsqlite3-dev
   libgtest-dev libbenchmark-dev
@@ -33,8 +33,6 @@ packages=(
   # xinetd's internal Daytime service is a second, real server on 127.0.0.1, and a D-Bus
   # daemon of the test's own stands in for the system bus of timedated.
   libglib2.0-bin xinetd dbus-daemon
-  # The memo watcher's end-to-end tests run it under a clock of their own.
-  faketime
 )
 
 missing=()

@@ -44,6 +44,19 @@ protected:
                    + line("Translations", noTranslations.path()));
     }
 
+    // The settings program started, its window closed as a user closes it; its log.
+    QString RunZuruzoToItsWindowAndClose()
+    {
+        InstalledProgram zuruzo(run, QStringLiteral("zuruzo"));
+        zuruzo.captureLog();
+        EXPECT_TRUE(zuruzo.start());
+        const QString window = WaitForWindow(zuruzo.process().processId(), QStringLiteral("设置"));
+        EXPECT_FALSE(window.isEmpty()) << zuruzo.log().toStdString();
+        EXPECT_TRUE(!window.isEmpty() && AskWindowToClose(window));
+        ExpectEndedNormally(zuruzo, 5000);
+        return zuruzo.log();
+    }
+
     TempRunDirectory run;
     QTemporaryDir noTranslations;
 };
@@ -63,26 +76,14 @@ TEST_F(QtTranslationRunTest, WithoutTheTranslationEveryProgramSaysItFellBackToEn
 TEST_F(QtTranslationRunTest, WithoutTheTranslationTheSettingsProgramWorks)
 {
     pointTranslationsAtAnEmptyFolder();
-    InstalledProgram zuruzo(run, QStringLiteral("zuruzo"));
-    zuruzo.captureLog();
-    ASSERT_TRUE(zuruzo.start());
-    const QString window = WaitForWindow(zuruzo.process().processId(), QStringLiteral("设置"));
-    ASSERT_FALSE(window.isEmpty()) << zuruzo.log().toStdString();
-    ASSERT_TRUE(AskWindowToClose(window));
-    ExpectEndedNormally(zuruzo, 5000);
-    EXPECT_TRUE(zuruzo.log().contains(kFallback)) << zuruzo.log().toStdString();
+    const QString log = RunZuruzoToItsWindowAndClose();
+    EXPECT_TRUE(log.contains(kFallback)) << log.toStdString();
 }
 
 TEST_F(QtTranslationRunTest, WithTheTranslationNothingIsSaid)
 {
-    InstalledProgram zuruzo(run, QStringLiteral("zuruzo"));
-    zuruzo.captureLog();
-    ASSERT_TRUE(zuruzo.start());
-    const QString window = WaitForWindow(zuruzo.process().processId(), QStringLiteral("设置"));
-    ASSERT_FALSE(window.isEmpty()) << zuruzo.log().toStdString();
-    ASSERT_TRUE(AskWindowToClose(window));
-    ExpectEndedNormally(zuruzo, 5000);
-    EXPECT_FALSE(zuruzo.log().contains(kFallback)) << zuruzo.log().toStdString();
+    const QString log = RunZuruzoToItsWindowAndClose();
+    EXPECT_FALSE(log.contains(kFallback)) << log.toStdString();
 }
 
 } // namespace
