@@ -1,7 +1,7 @@
 #include "file_snapshot.h"
 #include "gbk.h"
 #include "ini_file.h"
-#include "small_tmpfs.h"
+#include "small_tmpfs_rerun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -667,13 +667,8 @@ TEST(IniFileOnFullDisk, WritesWhenStartedByTheFullDiskTest)
 
 TEST(IniFileTestOnFullDisk, AWriteOnAFullDiskFailsAndKeepsTheOldBytes)
 {
-    QTemporaryDir mountPoint;
-    ASSERT_TRUE(mountPoint.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kFullDiskVariable), mountPoint.path());
     const SmallTmpfsRun run
-        = RunOnSmallTmpfs(mountPoint.path(), 64 * 1024, QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--gtest_filter=IniFileOnFullDisk.*")}, environment);
+        = RerunOnSmallTmpfs(kFullDiskVariable, 64 * 1024, QStringLiteral("IniFileOnFullDisk.*"));
     if (!run.refused.isEmpty())
         GTEST_SKIP() << "no small tmpfs here: " << run.refused.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
